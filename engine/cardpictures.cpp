@@ -1,0 +1,24 @@
+#include "machine.h"
+
+namespace quorvel::engine {
+
+void Machine::showCardFace(int position, int code) {
+    if (position < 0 || position > 4 || !isCard(code)) {
+        return;
+    }
+    form_.card(position).setPicture(pictures_.resource(faceName(code)));
+}
+
+void Machine::showGambleFace(int code) {
+    if (!isCard(code)) {
+        return;
+    }
+    form_.gamble.setPicture(pictures_.resource(faceName(code)));
+}
+
+void Machine::showCardBack(toolkit::Image& image) {
+    // Read at every call, so a cover chosen mid-game shows at the next back.
+    image.setPicture(pictures_.resource(form_.Label1.Caption()));
+}
+
+}  // namespace quorvel::engine

@@ -1,0 +1,84 @@
+#include <string>
+
+#include "machine.h"
+
+namespace quorvel::engine {
+namespace {
+
+constexpr std::array<int, 5> kDealingLefts = {4200, 5640, 7080, 8520, 9960};
+
+bool distinct(const std::array<CardCode, 6>& hand) {
+    for (int i = 0; i < 5; ++i) {
+        for (int j = 0; j < 5; ++j) {
+            if (i != j && hand[i] == hand[j]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void Machine::deal() {
+    pickLoseSound();
+    pickGambleWinSound();
+    pickTakeSound();
+    state_.cardSound = "card2.wav";
+    player_.setFileName(state_.cardSound);
+
+    auto guardedBlock = [this] {
+        state_.gambleCount = 0;
+        readSpeedStep();
+        clearHitFlags();
+        form_.gamble.setVisible(false);
+        for (int position = 0; position < 5; ++position) {
+            form_.card(position).setVisible(false);
+        }
+        for (int position = 0; position < 5; ++position) {
+            toolkit::Image& card = form_.card(position);
+            card.setTop(0);
+            card.setLeft(kDealingLefts[static_cast<std::size_t>(position)]);
+        }
+        state_.winAmount = 0;
+        form_.Wert_of_win.setCaption("0");
+        showCredits();
+        form_.Signatur.setVisible(false);
+        form_.GameOver.setVisible(false);
+        form_.YOUWIN.setVisible(false);
+        clearHoldMarks();
+        greyPaytable();
+        clearHeldFlags();
+        flyInBacks();
+        setCoinsEnabled(false);
+        clearHand();
+        drawFiveCards();
+        for (int position = 0; position < 5; ++position) {
+            showCardFace(position, state_.hand[position]);
+        }
+        evaluateFinalHand();
+        form_.GIVE.setEnabled(true);
+        for (int position = 0; position < 5; ++position) {
+            form_.card(position).setEnabled(true);
+        }
+    };
+
+    // One failure anywhere in the block runs it once more from the top; a second one
+    // goes to the caller.
+    try {
+        guardedBlock();
+    } catch (const std::exception&) {
+        guardedBlock();
+    }
+}
+
+void Machine::drawFiveCards() {
+    random_.reseed();
+    do {
+        for (int k = 0; k < 5; ++k) {
+            state_.hand[k] = random_.nextCard();
+        }
+    } while (!distinct(state_.hand));
+}
+
+}  // namespace quorvel::engine

@@ -1,0 +1,239 @@
+#include "handevaluator.h"
+
+namespace quorvel::engine {
+namespace {
+
+constexpr int kRankRows = 13;
+constexpr int kClearedRows = 14;  // row 13 is cleared with the ranks, 14..17 never written
+constexpr int kSuits = 4;
+constexpr std::array<int, 5> kWheelRows = {12, 11, 10, 9, 0};  // two, three, four, five, ace
+
+// The ten ways to pick three of the positions 1..5, with the two left over.
+struct Triple {
+    int a, b, c, d, e;
+};
+constexpr std::array<Triple, 10> kTriples = {{
+    {1, 2, 3, 4, 5},
+    {1, 2, 4, 3, 5},
+    {1, 2, 5, 3, 4},
+    {1, 3, 4, 2, 5},
+    {1, 3, 5, 2, 4},
+    {1, 4, 5, 2, 3},
+    {2, 3, 4, 1, 5},
+    {2, 3, 5, 1, 4},
+    {2, 4, 5, 1, 3},
+    {3, 4, 5, 1, 2},
+}};
+
+// The fifteen ways to pick two disjoint pairs of positions.
+struct PairOfPairs {
+    int a, b, c, d;
+};
+constexpr std::array<PairOfPairs, 15> kPairsOfPairs = {{
+    {1, 2, 3, 4},
+    {1, 2, 3, 5},
+    {1, 2, 4, 5},
+    {1, 3, 2, 4},
+    {1, 3, 2, 5},
+    {1, 3, 4, 5},
+    {1, 4, 2, 3},
+    {1, 4, 2, 5},
+    {1, 4, 3, 5},
+    {1, 5, 2, 3},
+    {1, 5, 2, 4},
+    {1, 5, 3, 4},
+    {2, 3, 4, 5},
+    {2, 4, 3, 5},
+    {2, 5, 3, 4},
+}};
+
+bool marked(const TableState& s, int row, int suit) {
+    return s.rankSuitGrid[row][suit] == 1;
+}
+
+bool occupied(const TableState& s, int row) {
+    for (int suit = 0; suit < kSuits; ++suit) {
+        if (marked(s, row, suit)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+template <typename RowTest>
+bool fiveRowsFrom(int start, RowTest rowHolds) {
+    for (int row = start; row < start + 5; ++row) {
+        if (!rowHolds(row)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <typename RowTest>
+bool wheel(RowTest rowHolds) {
+    for (int row : kWheelRows) {
+        if (!rowHolds(row)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool royalFlush(const TableState& s) {
+    for (int suit = 0; suit < kSuits; ++suit) {
+        if (fiveRowsFrom(0, [&](int row) { return marked(s, row, suit); })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool straightFlush(const TableState& s) {
+    // Windows starting at 9..12 reach the empty rows 13..16 and so never hold.
+    for (int start = 0; start < kRankRows; ++start) {
+        for (int suit = 0; suit < kSuits; ++suit) {
+            auto inSuit = [&](int row) { return marked(s, row, suit); };
+            if (fiveRowsFrom(start, inSuit) || wheel(inSuit)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool fourOfAKind(const TableState& s) {
+    for (int row = 0; row < kRankRows; ++row) {
+        if (marked(s, row, 0) && marked(s, row, 1) && marked(s, row, 2) && marked(s, row, 3)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool threeEqual(const TableState& s, const Triple& t) {
+    const auto& r = s.cardRank;
+    return r[t.a] == r[t.b] && r[t.b] == r[t.c];
+}
+
+bool fullHouse(const TableState& s) {
+    for (const Triple& t : kTriples) {
+        if (threeEqual(s, t) && s.cardRank[t.d] == s.cardRank[t.e]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool flush(const TableState& s) {
+    for (int suit = 0; suit < kSuits; ++suit) {
+        bool all = true;
+        for (int p = 1; p <= 5; ++p) {
+            all = all && s.cardSuit[p] == suit;
+        }
+        if (all) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool straight(const TableState& s) {
+    auto anySuit = [&](int row) { return occupied(s, row); };
+    for (int start = 0; start < kRankRows; ++start) {
+        if (fiveRowsFrom(start, anySuit) || wheel(anySuit)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool threeOfAKind(const TableState& s) {
+    for (const Triple& t : kTriples) {
+        if (threeEqual(s, t)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool twoPairs(const TableState& s) {
+    const auto& r = s.cardRank;
+    for (const PairOfPairs& p : kPairsOfPairs) {
+        if (r[p.a] == r[p.b] && r[p.c] == r[p.d]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool jacksOrBetter(const TableState& s) {
+    for (int row = 0; row <= 3; ++row) {  // ace, king, queen, jack
+        int suits = 0;
+        for (int suit = 0; suit < kSuits; ++suit) {
+            suits += marked(s, row, suit) ? 1 : 0;
+        }
+        if (suits >= 2) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void clearRankSuitGrid(TableState& state) {
+    for (int row = 0; row < kClearedRows; ++row) {
+        state.rankSuitGrid[row].fill(0);
+    }
+}
+
+void clearCardSuitRank(TableState& state) {
+    state.cardSuit.fill(0);
+    state.cardRank.fill(0);
+}
+
+void buildRankSuitGrid(TableState& state) {
+    for (int k = 0; k < 5; ++k) {
+        const int code = state.hand[k];
+        if (isCard(code)) {
+            state.rankSuitGrid[rankIndex(code)][suitIndex(code)] = 1;
+        }
+    }
+}
+
+void buildCardSuitRank(TableState& state) {
+    for (int p = 1; p <= 5; ++p) {
+        const int code = state.hand[p - 1];
+        if (isCard(code)) {
+            state.cardSuit[p] = static_cast<std::int16_t>(suitIndex(code));
+            state.cardRank[p] = static_cast<std::int16_t>(rankIndex(code));
+        }
+    }
+}
+
+std::optional<Category> findCategory(const TableState& s) {
+    using Test = bool (*)(const TableState&);
+    static constexpr std::array<Test, 9> tests = {
+        royalFlush, straightFlush, fourOfAKind, fullHouse,     flush,
+        straight,   threeOfAKind,  twoPairs,    jacksOrBetter,
+    };
+    for (std::size_t i = 0; i < tests.size(); ++i) {
+        if (tests[i](s)) {
+            return kCategories[i];
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Category> classifyHand(const std::array<CardCode, 5>& cards) {
+    TableState scratch;
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+        scratch.hand[k] = cards[k];
+    }
+    buildRankSuitGrid(scratch);
+    buildCardSuitRank(scratch);
+    return findCategory(scratch);
+}
+
+}  // namespace quorvel::engine

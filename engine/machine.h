@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "components.h"
+#include "form1model.h"
+#include "paytable.h"
+#include "random.h"
+#include "tablestate.h"
+
+namespace quorvel::engine {
+
+// The game as the table window plays it: the table state, and every rule that acts
+// on it and on the window's controls. The window's event handlers call in here; the
+// controls report each change to whatever presents them.
+class Machine {
+public:
+    Machine(toolkit::Form1Model& form, toolkit::MediaPlayer& player,
+            toolkit::PictureLoader& pictures, Random& random);
+
+    TableState& state() { return state_; }
+    const TableState& state() const { return state_; }
+    toolkit::Form1Model& form() { return form_; }
+
+    // Betting and the table's small operations.
+    void placeBet(int bet);
+    void scalePaytable(int bet);
+    void showCredits();
+    void setCoinsEnabled(bool enabled);
+    void greyPaytable();
+    void clearHand();
+    void clearHoldMarks();
+    void clearHeldFlags();
+    void clearHitFlags();
+
+    // The deal: the second half of every bet.
+    void deal();
+    void drawFiveCards();
+
+    // Card pictures, each loaded anew. A picture the resources lack is a
+    // toolkit::PictureError that reaches the caller.
+    void showCardFace(int position, int code);
+    void showGambleFace(int code);
+    void showCardBack(toolkit::Image& image);
+
+    // Motions and banners: counted steps of speedStep twips, each shown as written.
+    void flyInBacks();
+    void showGameOverBanner();
+    void showYouWinBanner();
+
+    // Hand evaluation: lights and pays the first winning category of the hand.
+    void evaluateHand();
+    // The full calling sequence on the final five cards: the grid, the position
+    // tables, then the evaluation.
+    void evaluateFinalHand();
+
+    // Sounds.
+    void playSound(toolkit::MediaPlayer& player, std::string_view name);
+    void pickTakeSound();
+    void pickLoseSound();
+    void pickGambleWinSound();
+    toolkit::MediaPlayer& mediaPlayer1() { return player_; }
+
+    // speedStep := the game speed held by the hidden gamespeed label.
+    void readSpeedStep();
+
+    // The value label that shows a category's payout, and with it the current win.
+    toolkit::Label& valueLabel(Category category);
+
+private:
+    toolkit::Form1Model& form_;
+    toolkit::MediaPlayer& player_;
+    toolkit::PictureLoader& pictures_;
+    Random& random_;
+    TableState state_;
+};
+
+// A label's caption read as a 32-bit number: the leading decimal digits with an
+// optional minus, 0 when there are none, saturated at the 32-bit limits.
+std::int32_t captionNumber(std::string_view caption);
+
+}  // namespace quorvel::engine

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Quorvel needs, skipping those already there.
+#   deps.sh play   what building and playing needs
+#   deps.sh test   that, plus the test, benchmark and check tools
+set -euo pipefail
+
+play_packages=(
+    g++ cmake ninja-build pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-webengine-dev qt6-charts-dev
+    libgl-dev fonts-liberation2 fonts-dejavu-core
+)
+test_packages=(
+    "${play_packages[@]}"
+    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth clang-format dieharder
+)
+
+case "${1:-}" in
+    play) wanted=("${play_packages[@]}") ;;
+    test) wanted=("${test_packages[@]}") ;;
+    *) echo "usage: $0 play|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cardcode.h"
+#include "components.h"
+#include "form1model.h"
+#include "machine.h"
+#include "picturenames.h"
+#include "random.h"
+#include "recordingpresenter.h"
+
+namespace quorvel::testing {
+
+// Records what the game asks of the media player; play requests can be made to fail.
+class FakePlayer : public toolkit::MediaPlayer {
+public:
+    struct Call {
+        std::string what;  // "name" or "play"
+        std::string name;
+        bool operator==(const Call&) const = default;
+    };
+
+    void setFileName(std::string_view name) override {
+        current_ = name;
+        calls.push_back({"name", current_});
+    }
+    bool play() override {
+        calls.push_back({"play", current_});
+        return !failPlay;
+    }
+    // The names handed over with a play request, in order.
+    std::vector<std::string> played() const {
+        std::vector<std::string> names;
+        for (const Call& call : calls) {
+            if (call.what == "play") {
+                names.push_back(call.name);
+            }
+        }
+        return names;
+    }
+
+    std::vector<Call> calls;
+    bool failPlay = false;
+
+private:
+    std::string current_ = "RedAlert2.wav";
+};
+
+// Knows the faces and backs the program carries; anything else fails as the real
+// resources would. A countdown makes the n-th load fail, for the deal's guard.
+class FakePictures : public toolkit::PictureLoader {
+public:
+    FakePictures() {
+        for (int code = 1; code <= engine::kDeckSize; ++code) {
+            names.insert(engine::faceName(code));
+        }
+        for (std::string_view back : toolkit::pictures::kBacks) {
+            names.insert(std::string(back));
+        }
+    }
+    toolkit::PictureRef resource(std::string_view name) override {
+        std::string lower(name);
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (failAfter > 0 && --failAfter == 0) {
+            throw toolkit::PictureError("injected failure loading " + lower);
+        }
+        if (names.count(lower) == 0) {
+            throw toolkit::PictureError("no picture named " + lower);
+        }
+        ++loads;
+        return toolkit::PictureRef::resource(lower);
+    }
+    toolkit::PictureRef file(const std::string& path) override {
+        if (path.empty()) {
+            return {};
+        }
+        throw toolkit::PictureError("no files here: " + path);
+    }
+
+    std::set<std::string> names;
+    int failAfter = 0;
+    int loads = 0;
+};
+
+// A table as the start screen leaves it: the cover id set, every write recorded.
+struct Table {
+    Table()
+        : random(1234, [] { return std::uint64_t{1}; }), machine(form, player, pictures, random) {
+        form.Label1.setCaption("101");
+        form.setPresenter(&recorder);
+    }
+    toolkit::Form1Model form;
+    FakePlayer player;
+    FakePictures pictures;
+    engine::Random random;
+    engine::Machine machine;
+    toolkit::RecordingPresenter recorder;
+};
+
+inline std::string caption(const toolkit::PropertyValue& value) {
+    return std::get<std::string>(value);
+}
+
+}  // namespace quorvel::testing

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "fakes.h"
+#include "motion.h"
+
+namespace quorvel::engine {
+namespace {
+
+using testing::Table;
+using toolkit::Property;
+using toolkit::PropertyValue;
+
+std::vector<int> tops(const toolkit::RecordingPresenter& recorder, const std::string& control) {
+    std::vector<int> values;
+    for (const PropertyValue& value : recorder.valuesOf(control, Property::Top)) {
+        values.push_back(std::get<std::int32_t>(value));
+    }
+    return values;
+}
+
+TEST(StepCount, RoundsHalfToEven) {
+    struct Row {
+        int distance, step, steps;
+    };
+    const Row rows[] = {
+        {5000, 1, 5000}, {5000, 50, 100}, {5000, 100, 50}, {1300, 50, 26}, {1300, 100, 13},
+        {70, 50, 1},     {70, 100, 1},    {270, 50, 5},    {270, 100, 3},  {310, 100, 3},
+        {120, 100, 1},   {150, 100, 2},   {250, 100, 2},   {50, 100, 0},   {350, 100, 4},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(stepCount(row.distance, row.step), row.steps)
+            << row.distance << " / " << row.step;
+    }
+}
+
+class MotionsAtSpeed : public ::testing::TestWithParam<int> {};
+
+TEST_P(MotionsAtSpeed, FlyInDropsEachBackFromZeroToFiveThousand) {
+    const int speed = GetParam();
+    Table table;
+    table.machine.state().speedStep = static_cast<std::int16_t>(speed);
+    table.machine.flyInBacks();
+
+    const int steps = 5000 / speed + 1;
+    for (const char* card : {"Bild1", "Bild2", "Bild3", "Bild4", "Bild5"}) {
+        const std::vector<int> written = tops(table.recorder, card);
+        ASSERT_EQ(static_cast<int>(written.size()), steps) << card;
+        EXPECT_EQ(written.front(), 0);
+        EXPECT_EQ(written.back(), 5000);
+    }
+    // One card falls completely before the next starts, each showing the back first.
+    EXPECT_EQ(table.recorder.changes().front().control, "Bild1");
+    EXPECT_EQ(table.recorder.changes().front().property, Property::Picture);
+    EXPECT_EQ(table.machine.state().flyDistance, 5000);
+    EXPECT_EQ(table.form.Bild3.Picture().name, "101");
+}
+
+TEST_P(MotionsAtSpeed, GameOverIsPlacedHiddenAndShownFromItsFirstStep) {
+    const int speed = GetParam();
+    Table table;
+    table.form.GameOver.setVisible(false);
+    table.machine.state().speedStep = static_cast<std::int16_t>(speed);
+    table.recorder.clear();
+    table.machine.showGameOverBanner();
+
+    const auto& changes = table.recorder.changes();
+    ASSERT_GE(changes.size(), 3u);
+    EXPECT_EQ(changes[0].property, Property::Top);
+    EXPECT_EQ(changes[0].value, PropertyValue(std::int32_t{-500}));
+    EXPECT_EQ(changes[1].property, Property::Visible);
+    EXPECT_EQ(changes[1].value, PropertyValue(true));
+    const std::vector<int> written = tops(table.recorder, "GameOver");
+    EXPECT_EQ(static_cast<int>(written.size()) - 1, 1300 / speed);
+    EXPECT_EQ(written[1], speed);
+    EXPECT_EQ(written.back(), 1300);
+    EXPECT_EQ(table.form.GameOver.Left(), 4320);
+}
+
+TEST_P(MotionsAtSpeed, YouWinIsShownBeforeItIsPlaced) {
+    const int speed = GetParam();
+    Table table;
+    table.machine.state().speedStep = static_cast<std::int16_t>(speed);
+    table.machine.showYouWinBanner();
+
+    const auto& changes = table.recorder.changes();
+    EXPECT_EQ(changes[0].property, Property::Visible);
+    EXPECT_EQ(changes[1].value, PropertyValue(std::int32_t{-500}));
+    const std::vector<int> written = tops(table.recorder, "YOUWIN");
+    EXPECT_EQ(static_cast<int>(written.size()) - 1, 1300 / speed);
+    EXPECT_EQ(written.back(), 1300);
+    EXPECT_TRUE(table.form.YOUWIN.Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(SlowNormalFast, MotionsAtSpeed, ::testing::Values(1, 50, 100));
+
+TEST(ReadSpeedStep, TakesTheGameSpeedLabelAndNeverDividesByZero) {
+    Table table;
+    for (auto [caption, step] : {std::pair{"1", 1}, {"50", 50}, {"100", 100}, {"0", 1}, {"", 1}}) {
+        table.form.gamespeed.setCaption(caption);
+        table.machine.readSpeedStep();
+        EXPECT_EQ(table.machine.state().speedStep, step) << '"' << caption << '"';
+    }
+}
+
+}  // namespace
+}  // namespace quorvel::engine
