@@ -11,6 +11,8 @@
 
 namespace quorvel::engine {
 
+enum class GambleChoice { Red, Black };
+
 // The game as the table window plays it: the table state, and every rule that acts
 // on it and on the window's controls. The window's event handlers call in here; the
 // controls report each change to whatever presents them.
@@ -48,6 +50,16 @@ public:
     void flyInBacks();
     void showGameOverBanner();
     void showYouWinBanner();
+
+    // Holding and drawing.
+    void toggleHold(int position);
+    void draw();
+
+    // Taking the win and the red-or-black gamble.
+    void takeWin();
+    void startGamble();
+    void gambleTurn(GambleChoice choice);
+    void gambleGather();
 
     // Hand evaluation: lights and pays the first winning category of the hand.
     void evaluateHand();

@@ -147,6 +147,14 @@ Image& Form1Model::card(int position) {
     return *cards.at(static_cast<std::size_t>(position));
 }
 
+const CommandButton& Form1Model::coin(int bet) const {
+    return const_cast<Form1Model*>(this)->coin(bet);
+}
+
+const Image& Form1Model::card(int position) const {
+    return const_cast<Form1Model*>(this)->card(position);
+}
+
 std::vector<Control*> Form1Model::stackingOrder() {
     return {&Label_credits,
             &YOUWIN,

@@ -48,8 +48,10 @@ struct Form1Model {
 
     // bet 1..5 -> coin1..coin5
     CommandButton& coin(int bet);
+    const CommandButton& coin(int bet) const;
     // hand position 0..4 -> Bild1..Bild5
     Image& card(int position);
+    const Image& card(int position) const;
 
     // Pictures and labels from front to back, Image2 last.
     std::vector<Control*> stackingOrder();

@@ -1,0 +1,102 @@
+#include "handevaluator.h"
+#include "machine.h"
+
+namespace quorvel::engine {
+namespace {
+
+constexpr int kHoldLift = 500;
+constexpr int kSlideOutStart = 7500;
+constexpr int kSlideOutDistance = 3600;  // to 11100, below the window
+constexpr int kHeldTopDrop = 500;        // new cards drop to the height of a held card
+
+bool contains(const std::array<CardCode, 6>& cells, int count, CardCode code) {
+    for (int i = 0; i < count; ++i) {
+        if (cells[static_cast<std::size_t>(i)] == code) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void Machine::toggleHold(int position) {
+    toolkit::Image& card = form_.card(position);
+    auto& held = state_.heldFlag[static_cast<std::size_t>(position)];
+    auto& mark = state_.holdMark[static_cast<std::size_t>(position)];
+    if (held == 0) {
+        card.setTop(card.Top() - kHoldLift);
+        held = -1;
+        mark = 1;
+    } else if (held == -1) {
+        card.setTop(card.Top() + kHoldLift);
+        held = 0;
+        mark = 0;
+    }
+}
+
+void Machine::draw() {
+    readSpeedStep();
+    const int step = state_.speedStep;
+    clearHitFlags();
+    greyPaytable();
+    for (int k = 0; k < 5; ++k) {
+        state_.previousHand[k] = state_.hand[k];
+    }
+
+    auto replaced = [this](int k) { return state_.holdMark[static_cast<std::size_t>(k)] == 0; };
+    // The loops run while i * step stays within the distance: the bounds are exact
+    // quotients, not cut to integers.
+    for (int k = 0; k < 5; ++k) {
+        if (!replaced(k)) {
+            continue;
+        }
+        toolkit::Image& card = form_.card(k);
+        showCardBack(card);
+        for (int i = 1; i * step <= kSlideOutDistance; ++i) {
+            card.setTop(kSlideOutStart + i * step);
+        }
+        random_.reseed();
+        CardCode code = 0;
+        do {
+            code = random_.nextCard();
+        } while (contains(state_.previousHand, 5, code) || contains(state_.hand, k, code));
+        state_.hand[k] = code;
+    }
+    for (int k = 0; k < 5; ++k) {
+        if (!replaced(k)) {
+            continue;
+        }
+        toolkit::Image& card = form_.card(k);
+        for (int i = 0; i * step <= state_.flyDistance - kHeldTopDrop; ++i) {
+            card.setTop(i * step);
+        }
+    }
+    for (int k = 0; k < 5; ++k) {
+        showCardFace(k, state_.hand[k]);
+    }
+
+    clearRankSuitGrid(state_);
+    clearCardSuitRank(state_);
+    buildRankSuitGrid(state_);
+    buildCardSuitRank(state_);
+    state_.winAmount = 0;
+    evaluateHand();
+
+    form_.GIVE.setEnabled(false);
+    setCoinsEnabled(true);
+    for (int k = 0; k < 5; ++k) {
+        form_.card(k).setEnabled(false);
+    }
+    if (state_.winAmount < 1) {
+        showGameOverBanner();
+        form_.Signatur.setVisible(true);
+        form_.GameOver.setVisible(true);
+        return;
+    }
+    setCoinsEnabled(false);
+    form_.Comm_Gamble.setEnabled(true);
+    form_.Comm_Take.setEnabled(true);
+}
+
+}  // namespace quorvel::engine
