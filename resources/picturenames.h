@@ -86,7 +86,7 @@ inline constexpr std::array<int, 3> infoIconSizes{16, 32, 48};
 // The pointing hand over the table and the start screen, 32 x 32; the
 // hotspot is the tip of the index finger, in 1x pixels.
 inline constexpr QStringView handCursor = u"HANDCURSOR";
-inline constexpr QPoint handCursorHotSpot{10, 1};
+inline constexpr QPoint handCursorHotSpot{10, 0};
 
 // The help browser's toolbar pictures, 24 x 24, in toolbar order: back,
 // forward, stop, refresh, home, search.

@@ -13,7 +13,7 @@ void deckIcon(QPainter& painter, int edge);
 // A white letter i on a dark blue disc, edge pixels square.
 void infoIcon(QPainter& painter, int edge);
 
-// A white pointing hand with a black outline, 32 x 32, fingertip at (10, 1).
+// A white pointing hand with a black outline, 32 x 32, fingertip at (10, 0).
 void handCursor(QPainter& painter);
 
 }  // namespace quorvel::art

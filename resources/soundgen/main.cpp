@@ -31,7 +31,7 @@ Track winner() {
         addStrike(t, {0.42, note(s), 0.5, 0.32, marimba});
     }
     addStrike(t, {0.42, note(27), 0.25, 0.25, bell});
-    finish(t, 0.89, 0.003, 0.15);
+    finish(t, 0.89, 0.005, 0.15);
     return t;
 }
 
@@ -42,7 +42,7 @@ Track coinChime() {
     for (int i = 0; i < 5; ++i) {
         addStrike(t, {at[i], note(22 + (i % 2) * 3), 0.9 - (0.12 * i), 0.09, bell});
     }
-    finish(t, 0.89, 0.003, 0.12);
+    finish(t, 0.89, 0.005, 0.12);
     return t;
 }
 
@@ -51,7 +51,7 @@ Track correct() {
     Track t = silence(1.0);
     addStrike(t, {0.0, note(19), 1.0, 0.22, bell});
     addStrike(t, {0.0, note(31), 0.35, 0.15, {1.0}});
-    finish(t, 0.89, 0.003, 0.2);
+    finish(t, 0.89, 0.005, 0.2);
     return t;
 }
 
@@ -63,22 +63,21 @@ Track harp() {
     for (int octave = 0; octave < 2; ++octave) {
         for (int step : scale) {
             const int semitone = -9 + (12 * octave) + step;  // from C4
-            addPluck(t, 0.06 * i, note(semitone), 0.7, 1.85 - (0.06 * i),
-                     1234u + static_cast<std::uint32_t>(i));
+            addPluck(t, 0.06 * i, note(semitone), 0.7, 1.85 - (0.06 * i));
             ++i;
         }
     }
-    addPluck(t, 0.06 * i, note(15), 0.8, 1.85 - (0.06 * i), 999u);
-    finish(t, 0.89, 0.003, 0.3);
+    addPluck(t, 0.06 * i, note(15), 0.8, 1.85 - (0.06 * i));
+    finish(t, 0.89, 0.005, 0.3);
     return t;
 }
 
 // A card flicked onto the table: a sharp snap and a softer slide.
 Track cardFlick() {
     Track t = silence(0.22);
-    addSnap(t, 0.0, 0.05, 1.0, 0.6, 77u);
+    addSnap(t, 0.004, 0.05, 1.0, 0.6, 77u);
     addSnap(t, 0.03, 0.15, 0.35, 0.25, 78u);
-    finish(t, 0.89, 0.002, 0.05);
+    finish(t, 0.89, 0.005, 0.05);
     return t;
 }
 
@@ -88,7 +87,7 @@ Track alert() {
     for (int i = 0; i < 3; ++i) {
         addSweep(t, 0.4 * i, 0.32, 520.0, 880.0, 0.6);
     }
-    finish(t, 0.89, 0.004, 0.08);
+    finish(t, 0.89, 0.005, 0.08);
     return t;
 }
 

@@ -31,10 +31,9 @@ double attack(std::size_t n) {
     return n < rise ? 0.5 - (0.5 * std::cos(std::numbers::pi * n / rise)) : 1.0;
 }
 
-void grow(Track& track, std::size_t size) {
-    if (track.size() < size) {
-        track.resize(size, 0.0);
-    }
+// Voices are cut at the end of the track: its length is the effect's length.
+std::size_t available(const Track& track, std::size_t begin, std::size_t wanted) {
+    return begin >= track.size() ? 0 : std::min(wanted, track.size() - begin);
 }
 
 }  // namespace
@@ -45,8 +44,7 @@ Track silence(double seconds) {
 
 void addStrike(Track& track, const Strike& strike) {
     const std::size_t begin = sampleAt(strike.start);
-    const std::size_t length = sampleAt(strike.decay * 7.0);
-    grow(track, begin + length);
+    const std::size_t length = available(track, begin, sampleAt(strike.decay * 7.0));
     for (std::size_t k = 0; k < strike.ratios.size(); ++k) {
         const double f = strike.frequency * strike.ratios[k];
         if (f >= sampleRate / 2.0) {
@@ -61,24 +59,26 @@ void addStrike(Track& track, const Strike& strike) {
     }
 }
 
-void addPluck(Track& track, double start, double frequency, double amplitude, double seconds,
-              std::uint32_t seed) {
+void addPluck(Track& track, double start, double frequency, double amplitude, double seconds) {
     const std::size_t begin = sampleAt(start);
-    const std::size_t length = sampleAt(seconds);
+    const std::size_t length = available(track, begin, sampleAt(seconds));
     const std::size_t period = std::max<std::size_t>(2, sampleAt(1.0 / frequency));
-    Noise noise{seed | 1u};
+    // The string starts bent into a triangle, plucked near one end: a clean,
+    // round tone like a harp's, where a noise burst would sound like a guitar.
     std::vector<double> line(period);
-    // A softened excitation gives the round tone of a harp rather than a guitar's twang.
-    double previous = 0;
-    for (double& v : line) {
-        previous = (0.5 * previous) + (0.5 * noise.next());
-        v = previous;
+    const double pluckAt = 0.3 * period;
+    double mean = 0;
+    for (std::size_t i = 0; i < period; ++i) {
+        line[i] = i < pluckAt ? i / pluckAt : (period - i) / (period - pluckAt);
+        mean += line[i] / period;
     }
-    grow(track, begin + length);
+    for (double& v : line) {
+        v -= mean;
+    }
     for (std::size_t n = 0; n < length; ++n) {
         const std::size_t i = n % period;
         const double out = line[i];
-        line[i] = 0.498 * (line[i] + line[(i + 1) % period]);
+        line[i] = 0.4985 * (line[i] + line[(i + 1) % period]);
         track[begin + n] += amplitude * attack(n) * out;
     }
 }
@@ -86,8 +86,7 @@ void addPluck(Track& track, double start, double frequency, double amplitude, do
 void addSnap(Track& track, double start, double seconds, double amplitude, double brightness,
              std::uint32_t seed) {
     const std::size_t begin = sampleAt(start);
-    const std::size_t length = sampleAt(seconds);
-    grow(track, begin + length);
+    const std::size_t length = available(track, begin, sampleAt(seconds));
     Noise noise{seed | 1u};
     double low = 0;
     double lower = 0;
@@ -105,8 +104,7 @@ void addSnap(Track& track, double start, double seconds, double amplitude, doubl
 void addSweep(Track& track, double start, double seconds, double fromHz, double toHz,
               double amplitude) {
     const std::size_t begin = sampleAt(start);
-    const std::size_t length = sampleAt(seconds);
-    grow(track, begin + length);
+    const std::size_t length = available(track, begin, sampleAt(seconds));
     double phase = 0;
     for (std::size_t n = 0; n < length; ++n) {
         const double t = static_cast<double>(n) / sampleRate;
@@ -119,6 +117,15 @@ void addSweep(Track& track, double start, double seconds, double fromHz, double 
 }
 
 void finish(Track& track, double peak, double fadeIn, double fadeOut) {
+    const std::size_t in = std::min(track.size(), sampleAt(fadeIn));
+    const std::size_t out = std::min(track.size(), sampleAt(fadeOut));
+    for (std::size_t n = 0; n < in; ++n) {
+        track[n] *= 0.5 - (0.5 * std::cos(std::numbers::pi * n / in));
+    }
+    for (std::size_t n = 0; n < out; ++n) {
+        track[track.size() - 1 - n] *= 0.5 - (0.5 * std::cos(std::numbers::pi * n / out));
+    }
+    // Scaled after fading, so that the loudest sample that remains is the peak.
     double loudest = 0;
     for (double v : track) {
         loudest = std::max(loudest, std::abs(v));
@@ -127,14 +134,6 @@ void finish(Track& track, double peak, double fadeIn, double fadeOut) {
         for (double& v : track) {
             v *= peak / loudest;
         }
-    }
-    const std::size_t in = std::min(track.size(), sampleAt(fadeIn));
-    const std::size_t out = std::min(track.size(), sampleAt(fadeOut));
-    for (std::size_t n = 0; n < in; ++n) {
-        track[n] *= 0.5 - (0.5 * std::cos(std::numbers::pi * n / in));
-    }
-    for (std::size_t n = 0; n < out; ++n) {
-        track[track.size() - 1 - n] *= 0.5 - (0.5 * std::cos(std::numbers::pi * n / out));
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // A few lines of additive and plucked-string synthesis, enough for the
-// machine's short effects. Tracks are mono, at sampleRate, nominally -1..1.
+// machine's short effects. Tracks are mono, at sampleRate, nominally -1..1;
+// a track's length is fixed when it is made and voices stop at its end.
 
 #include <cstdint>
 #include <vector>
@@ -25,10 +26,8 @@ struct Strike {
 };
 void addStrike(Track& track, const Strike& strike);
 
-// A plucked string (Karplus-Strong), the excitation from a fixed-seed noise
-// generator so that every build makes the same sound.
-void addPluck(Track& track, double start, double frequency, double amplitude, double seconds,
-              std::uint32_t seed);
+// A plucked string (Karplus-Strong).
+void addPluck(Track& track, double start, double frequency, double amplitude, double seconds);
 
 // A short burst of filtered noise: the snap of a card.
 void addSnap(Track& track, double start, double seconds, double amplitude, double brightness,
@@ -38,8 +37,8 @@ void addSnap(Track& track, double start, double seconds, double amplitude, doubl
 void addSweep(Track& track, double start, double seconds, double fromHz, double toHz,
               double amplitude);
 
-// Scales the loudest sample to peak, then fades the ends so that playback
-// starts and stops at zero without a click.
+// Fades the ends so that playback starts and stops at zero without a click,
+// then scales the loudest sample to peak.
 void finish(Track& track, double peak, double fadeIn, double fadeOut);
 
 }  // namespace quorvel::sound
