@@ -128,12 +128,12 @@ void ornamentBack(QPainter& painter, const BackInk& ink, Border border) {
         painter.save();
         painter.setClipRect(field);
         painter.fillRect(field, ink.paper);
-        painter.setPen(QPen(ink.field, 1.6));
-        for (qreal d = -cardHeight; d < cardWidth + cardHeight; d += 3.4) {
+        painter.setPen(QPen(ink.field, 2.2));
+        for (qreal d = -cardHeight; d < cardWidth + cardHeight; d += 4.4) {
             painter.drawLine(QPointF(d, 0), QPointF(d + cardHeight, cardHeight));
         }
         painter.restore();
-        field = field.adjusted(5, 5, -5, -5);
+        field = field.adjusted(6, 6, -6, -6);
     }
     painter.fillRect(field, ink.paper);
 

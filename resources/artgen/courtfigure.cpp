@@ -242,12 +242,16 @@ void emblem(QPainter& painter, const Colours& c, int rank, qreal bottom) {
     } else {
         painter.setPen(QPen(QColor(0x8a, 0x5a, 0x2a), hairline(painter, 1.3)));
         painter.drawLine(QPointF(36.0, 6.0), QPointF(36.0, bottom - 1.0));
+        // A halberd: a spear point with an axe blade to one side.
         QPainterPath axe;
-        axe.moveTo(36.0, 2.0);
+        axe.moveTo(36.0, 1.0);
+        axe.lineTo(37.2, 5.0);
         axe.lineTo(37.2, 6.0);
-        axe.cubicTo(40.5, 6.5, 40.5, 11.5, 37.0, 12.5);
-        axe.lineTo(35.0, 12.5);
-        axe.cubicTo(32.5, 11.0, 32.5, 7.5, 34.8, 6.0);
+        axe.cubicTo(39.0, 5.5, 40.5, 7.0, 40.8, 9.5);
+        axe.cubicTo(39.5, 11.0, 38.0, 11.2, 37.2, 11.0);
+        axe.lineTo(37.2, 12.0);
+        axe.lineTo(34.8, 12.0);
+        axe.lineTo(34.8, 5.0);
         axe.closeSubpath();
         outlined(painter, axe, QColor(0xd8, 0xdc, 0xe4));
         hand(painter, QPointF(36.0, 28.5));

@@ -26,10 +26,6 @@ void logo(QPainter& painter, int width, int height) {
     metal.setColorAt(0.5, QColor(0x9c, 0x9c, 0x9c));
     metal.setColorAt(1, QColor(0x76, 0x76, 0x76));
     painter.fillPath(name, metal);
-    painter.setPen(QPen(QColor(0x5a, 0x5a, 0x5a), hairline(painter)));
-    painter.setBrush(Qt::NoBrush);
-    const qreal inset = height / 10.0;
-    painter.drawLine(QPointF(inset, height - inset), QPointF(width - inset, height - inset));
 }
 
 void deckIcon(QPainter& painter, int edge) {

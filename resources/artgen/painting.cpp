@@ -71,7 +71,9 @@ QPainterPath fitLetters(const QPainterPath& outline, const QRectF& box) {
 }
 
 qreal hairline(const QPainter& painter, qreal pixels) {
-    const qreal scale = painter.transform().m22();
+    // The length of a unit step, whatever the rotation (a card's lower half is drawn turned).
+    const QTransform& t = painter.transform();
+    const qreal scale = std::hypot(t.m11(), t.m12());
     return pixels * std::max(1.0, std::round(scale * 0.75)) / scale;
 }
 
