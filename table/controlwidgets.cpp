@@ -1,0 +1,118 @@
+#include "controlwidgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "tablefonts.h"
+
+namespace quorvel::table {
+
+LabelWidget::LabelWidget(const toolkit::Label& label, QWidget* parent)
+    : QWidget(parent), label_(label), text_(QString::fromStdString(label.Caption())) {
+    setObjectName(QString::fromStdString(label.qualifiedName()));
+    setToolTip(QString::fromStdString(label.ToolTipText()));
+}
+
+void LabelWidget::sync(toolkit::Property property) {
+    if (property == toolkit::Property::Caption) {
+        text_ = QString::fromStdString(label_.Caption());
+    }
+}
+
+void LabelWidget::rescale(const TableScale& scale) {
+    font_ = designFont(label_.font(), scale.fontPixels(label_.font().pointSize));
+    setFont(font_);
+}
+
+void LabelWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!label_.transparent()) {
+        painter.fillRect(rect(), qtColour(label_.BackColor()));
+    }
+    painter.setFont(font_);
+    painter.setPen(qtColour(label_.ForeColor()));
+    Qt::Alignment alignment = Qt::AlignLeft;
+    if (label_.alignment() == toolkit::Alignment::Right) {
+        alignment = Qt::AlignRight;
+    } else if (label_.alignment() == toolkit::Alignment::Center) {
+        alignment = Qt::AlignHCenter;
+    }
+    // Labels break a caption that is too long at its words and cut what stays outside.
+    painter.drawText(rect(), static_cast<int>(alignment | Qt::AlignTop | Qt::TextWordWrap), text_);
+}
+
+ImageWidget::ImageWidget(const toolkit::Image& image, PictureStore& store, QWidget* parent)
+    : QWidget(parent), image_(image), store_(store) {
+    setObjectName(QString::fromStdString(image.qualifiedName()));
+}
+
+void ImageWidget::sync(toolkit::Property property) {
+    if (property == toolkit::Property::Picture) {
+        render();
+    }
+}
+
+void ImageWidget::rescale(const TableScale& scale) {
+    factor_ = scale.factor();
+    render();
+}
+
+void ImageWidget::resizeEvent(QResizeEvent*) {
+    if (image_.Stretch()) {
+        render();
+    }
+}
+
+void ImageWidget::render() {
+    const toolkit::PictureRef& picture = image_.Picture();
+    if (picture.empty()) {
+        rendered_ = QPixmap();
+        return;
+    }
+    const double ratio = devicePixelRatioF();
+    const QImage drawing = store_.image(picture, factor_ * ratio);
+    if (drawing.isNull()) {
+        rendered_ = QPixmap();
+        return;
+    }
+    QSize logical = size();
+    if (!image_.Stretch()) {
+        const QSize design = store_.designSize(picture);
+        logical = QSize(qRound(design.width() * factor_), qRound(design.height() * factor_));
+    }
+    const QSize device(qRound(logical.width() * ratio), qRound(logical.height() * ratio));
+    if (device.isEmpty()) {
+        rendered_ = QPixmap();
+        return;
+    }
+    // Scaled once here, so that a motion step only copies pixels.
+    rendered_ =
+        QPixmap::fromImage(drawing.size() == device ? drawing
+                                                    : drawing.scaled(device, Qt::IgnoreAspectRatio,
+                                                                     Qt::SmoothTransformation));
+    rendered_.setDevicePixelRatio(ratio);
+}
+
+void ImageWidget::paintEvent(QPaintEvent*) {
+    if (rendered_.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, rendered_);
+}
+
+void ImageWidget::mousePressEvent(QMouseEvent* event) {
+    leftDown_ = event->button() == Qt::LeftButton;
+    emit mousePressed(event->button());
+}
+
+void ImageWidget::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = leftDown_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    leftDown_ = false;
+    if (click) {
+        emit clicked();
+    }
+}
+
+}  // namespace quorvel::table

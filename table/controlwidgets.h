@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include "control.h"
+#include "picturestore.h"
+#include "tablescale.h"
+
+namespace quorvel::table {
+
+// 0x00BBGGRR, as the design writes colours.
+inline QColor qtColour(toolkit::Colour colour) {
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+inline QString qtPictureName(const toolkit::PictureRef& picture) {
+    return QString::fromStdString(picture.name);
+}
+
+// A widget that shows one control of the model. The view tells it which property
+// changed; it reads the new value from the control.
+class ControlView {
+public:
+    virtual ~ControlView() = default;
+    virtual void sync(toolkit::Property property) = 0;
+    virtual void rescale(const TableScale& scale) = 0;
+};
+
+// A label: its caption in its font and colour, on a transparent or coloured back.
+class LabelWidget : public QWidget, public ControlView {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text)
+    Q_PROPERTY(int foreColor READ foreColor)
+    Q_PROPERTY(int backColor READ backColor)
+
+public:
+    LabelWidget(const toolkit::Label& label, QWidget* parent);
+
+    QString text() const { return text_; }
+    int foreColor() const { return static_cast<int>(label_.ForeColor()); }
+    int backColor() const { return static_cast<int>(label_.BackColor()); }
+
+    void sync(toolkit::Property property) override;
+    void rescale(const TableScale& scale) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const toolkit::Label& label_;
+    QString text_;
+    QFont font_;
+};
+
+// An image control: its picture at the table's scale from the top-left corner, or
+// stretched over the whole control. Reports mouse presses and left clicks.
+class ImageWidget : public QWidget, public ControlView {
+    Q_OBJECT
+    Q_PROPERTY(QString picture READ picture)
+    Q_PROPERTY(bool stretch READ stretch)
+
+public:
+    ImageWidget(const toolkit::Image& image, PictureStore& store, QWidget* parent);
+
+    QString picture() const { return qtPictureName(image_.Picture()); }
+    bool stretch() const { return image_.Stretch(); }
+
+    void sync(toolkit::Property property) override;
+    void rescale(const TableScale& scale) override;
+
+signals:
+    void mousePressed(Qt::MouseButton button);
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void render();
+
+    const toolkit::Image& image_;
+    PictureStore& store_;
+    double factor_ = 1.0;
+    QPixmap rendered_;
+    bool leftDown_ = false;
+};
+
+}  // namespace quorvel::table

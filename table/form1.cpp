@@ -1,0 +1,221 @@
+#include "form1.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+#include "controlwidgets.h"
+#include "picturenames.h"
+#include "qtmediaplayer.h"
+#include "resourcelibrary.h"
+#include "saturating.h"
+#include "tablefonts.h"
+#include "tableview.h"
+
+namespace quorvel::table {
+namespace {
+
+// The restored placement of the design, in twips: left 60, top 465, 11400 x 10830.
+constexpr int kRestoredLeft = 60 / 15;
+constexpr int kRestoredTop = 465 / 15;
+constexpr int kRestoredWidth = 11400 / 15;
+constexpr int kRestoredHeight = 10830 / 15;
+// A window manager maximises a window within a few frames; after this, nobody will.
+constexpr int kWindowManagerGraceMs = 300;
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : Form1(nullptr, parent) {}
+
+Form1::Form1(std::unique_ptr<toolkit::PictureLoader> pictures, QWidget* parent)
+    : QMainWindow(parent),
+      injectedPictures_(std::move(pictures)),
+      mediaPlayer1_(
+          new QtMediaPlayer(QStringLiteral("MediaPlayer1"), QStringLiteral("RedAlert2.wav"), this)),
+      mediaPlayer2_(new QtMediaPlayer(QStringLiteral("MediaPlayer2"), QString(), this)),
+      machine_(
+          model_, *mediaPlayer1_,
+          injectedPictures_ ? *injectedPictures_ : static_cast<toolkit::PictureLoader&>(store_),
+          random_),
+      view_(new TableView(model_, store_, this)) {
+    setObjectName(QStringLiteral("Form1"));
+    installFontSubstitutions();
+    setWindowTitle(QStringLiteral("QUORVEL  -  Version 1.55e"));
+    setWindowIcon(resources::tableIcon());
+    setCursor(resources::pointingHandCursor(devicePixelRatioF()));
+    // The design's outer placement; the frame is the window manager's to add.
+    move(kRestoredLeft, kRestoredTop);
+    resize(kRestoredWidth, kRestoredHeight);
+
+    setCentralWidget(view_);
+    buildMenu();
+    model_.setPresenter(view_);
+    connectControls();
+    Form_Load();
+}
+
+Form1::~Form1() {
+    // The view's widgets read the model, which goes before the window's children do.
+    model_.setPresenter(nullptr);
+    delete view_;
+}
+
+void Form1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!maximiseChecked_ && windowState().testFlag(Qt::WindowMaximized)) {
+        maximiseChecked_ = true;
+        QTimer::singleShot(kWindowManagerGraceMs, this, &Form1::fillScreenUnlessMaximised);
+    }
+}
+
+void Form1::fillScreenUnlessMaximised() {
+    // On an X server without a window manager (a kiosk, a virtual display) a request
+    // to maximise goes unheard; the table then takes the screen by itself.
+    if (!windowState().testFlag(Qt::WindowMaximized) || screen() == nullptr) {
+        return;
+    }
+    const QRect available = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    if (frame.width() < available.width() - 16 && frame.height() < available.height() - 16) {
+        setGeometry(available);
+    }
+}
+
+void Form1::Form_Load() {
+    model_.coin3.setPicture(
+        toolkit::PictureRef::resource(std::string(toolkit::pictures::coinNormal(3))));
+    model_.coin2.setPicture(
+        toolkit::PictureRef::resource(std::string(toolkit::pictures::coinNormal(2))));
+    model_.coin1.setPicture(
+        toolkit::PictureRef::resource(std::string(toolkit::pictures::coinNormal(1))));
+}
+
+void Form1::connectControls() {
+    auto button = [this](toolkit::CommandButton& control) {
+        return static_cast<QAbstractButton*>(view_->widgetFor(control));
+    };
+    auto image = [this](toolkit::Image& control) {
+        return static_cast<ImageWidget*>(view_->widgetFor(control));
+    };
+    connect(button(model_.coin1), &QAbstractButton::clicked, this, &Form1::coin1_Click);
+    connect(button(model_.coin2), &QAbstractButton::clicked, this, &Form1::coin2_Click);
+    connect(button(model_.coin3), &QAbstractButton::clicked, this, &Form1::coin3_Click);
+    connect(button(model_.coin4), &QAbstractButton::clicked, this, &Form1::coin4_Click);
+    connect(button(model_.coin5), &QAbstractButton::clicked, this, &Form1::coin5_Click);
+    connect(button(model_.GIVE), &QAbstractButton::clicked, this, &Form1::GIVE_Click);
+    connect(button(model_.Comm_Take), &QAbstractButton::clicked, this, &Form1::Comm_Take_Click);
+    connect(button(model_.Comm_Gamble), &QAbstractButton::clicked, this, &Form1::Comm_Gamble_Click);
+    connect(button(model_.red), &QAbstractButton::clicked, this, &Form1::red_Click);
+    connect(button(model_.Black), &QAbstractButton::clicked, this, &Form1::Black_Click);
+    connect(image(model_.Bild1), &ImageWidget::mousePressed, this, &Form1::Bild1_MouseDown);
+    connect(image(model_.Bild2), &ImageWidget::mousePressed, this, &Form1::Bild2_MouseDown);
+    connect(image(model_.Bild3), &ImageWidget::clicked, this, &Form1::Bild3_Click);
+    connect(image(model_.Bild4), &ImageWidget::clicked, this, &Form1::Bild4_Click);
+    connect(image(model_.Bild5), &ImageWidget::clicked, this, &Form1::Bild5_Click);
+}
+
+toolkit::Colour Form1::backColor() const {
+    return view_->tableColour();
+}
+
+void Form1::setBackColor(toolkit::Colour colour) {
+    view_->setTableColour(colour);
+}
+
+void Form1::setBackgroundPicture(const std::string& path) {
+    toolkit::PictureLoader& pictures =
+        injectedPictures_ ? *injectedPictures_ : static_cast<toolkit::PictureLoader&>(store_);
+    model_.Image2.setPicture(pictures.file(path));
+}
+
+void Form1::setMotionPacing(bool on) {
+    view_->setPacing(on);
+}
+
+void Form1::runGame(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& failure) {
+        recoverFromFailure(QString::fromUtf8(failure.what()));
+    } catch (...) {
+        recoverFromFailure(tr("An unknown fault."));
+    }
+}
+
+void Form1::recoverFromFailure(const QString& reason) {
+    // The game cannot go on from where it broke: it is given up, the bet goes back
+    // and only the coins stay live, so no half-dealt hand can be drawn or paid.
+    const std::int32_t bet = engine::captionNumber(model_.Wert_of_bet.Caption());
+    engine::TableState& state = machine_.state();
+    state.credits = engine::saturatingAdd(state.credits, bet);
+    machine_.showCredits();
+    for (toolkit::CommandButton* control :
+         {&model_.GIVE, &model_.Comm_Take, &model_.Comm_Gamble, &model_.red, &model_.Black}) {
+        control->setEnabled(false);
+    }
+    for (int position = 0; position < 5; ++position) {
+        model_.card(position).setEnabled(false);
+    }
+    machine_.setCoinsEnabled(true);
+
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Quorvel"),
+                    tr("The game ran into a fault and could not go on:\n%1\n\n"
+                       "Your bet of %2 has been given back. Press a coin button to play again.")
+                        .arg(reason)
+                        .arg(bet),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+void Form1::coin1_Click() {
+    runGame([this] { machine_.placeBet(1); });
+}
+void Form1::coin2_Click() {
+    runGame([this] { machine_.placeBet(2); });
+}
+void Form1::coin3_Click() {
+    runGame([this] { machine_.placeBet(3); });
+}
+void Form1::coin4_Click() {
+    runGame([this] { machine_.placeBet(4); });
+}
+void Form1::coin5_Click() {
+    runGame([this] { machine_.placeBet(5); });
+}
+
+void Form1::GIVE_Click() {
+    runGame([this] { machine_.draw(); });
+}
+void Form1::Comm_Take_Click() {
+    runGame([this] { machine_.takeWin(); });
+}
+void Form1::Comm_Gamble_Click() {
+    runGame([this] { machine_.startGamble(); });
+}
+void Form1::red_Click() {
+    runGame([this] { machine_.gambleTurn(engine::GambleChoice::Red); });
+}
+void Form1::Black_Click() {
+    runGame([this] { machine_.gambleTurn(engine::GambleChoice::Black); });
+}
+
+// The first two cards answer any mouse button as it goes down; the other three a
+// left click, as the design has it.
+void Form1::Bild1_MouseDown(Qt::MouseButton) {
+    runGame([this] { machine_.toggleHold(0); });
+}
+void Form1::Bild2_MouseDown(Qt::MouseButton) {
+    runGame([this] { machine_.toggleHold(1); });
+}
+void Form1::Bild3_Click() {
+    runGame([this] { machine_.toggleHold(2); });
+}
+void Form1::Bild4_Click() {
+    runGame([this] { machine_.toggleHold(3); });
+}
+void Form1::Bild5_Click() {
+    runGame([this] { machine_.toggleHold(4); });
+}
+
+}  // namespace quorvel::table

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+#include "components.h"
+#include "form1model.h"
+#include "machine.h"
+#include "picturestore.h"
+#include "random.h"
+
+namespace quorvel::table {
+
+class QtMediaPlayer;
+class TableView;
+
+// The machine's window. It owns the controls as the game sees them (the model),
+// the game itself, the sound players and the view that shows it all. Its handlers
+// only pass each event on to the game.
+//
+// Every widget is found by its design name as objectName; the members of the
+// control array held1 are "held1(0)" .. "held1(4)".
+class Form1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget* parent = nullptr);
+    // With another picture loader for the game than the program's own (tests).
+    explicit Form1(std::unique_ptr<toolkit::PictureLoader> pictures, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    toolkit::Form1Model& model() { return model_; }
+    engine::Machine& machine() { return machine_; }
+    TableView& view() { return *view_; }
+    QtMediaPlayer& mediaPlayer1() { return *mediaPlayer1_; }
+
+    // The table colour, 0x00BBGGRR; black at start.
+    toolkit::Colour backColor() const;
+    void setBackColor(toolkit::Colour colour);
+    // Sets Image2's picture from a file, or clears it for an empty path. A file that
+    // cannot be loaded is a toolkit::PictureError for the caller; the picture stays.
+    void setBackgroundPicture(const std::string& path);
+
+    // Each motion step is held on screen for a moment; off for tests and benchmarks.
+    void setMotionPacing(bool on);
+
+public slots:
+    void Form_Load();
+
+    void coin1_Click();
+    void coin2_Click();
+    void coin3_Click();
+    void coin4_Click();
+    void coin5_Click();
+    void GIVE_Click();
+    void Comm_Take_Click();
+    void Comm_Gamble_Click();
+    void red_Click();
+    void Black_Click();
+    void Bild1_MouseDown(Qt::MouseButton button);
+    void Bild2_MouseDown(Qt::MouseButton button);
+    void Bild3_Click();
+    void Bild4_Click();
+    void Bild5_Click();
+
+    void EndGame_Click();
+    void showhi_Click();
+    void showstat_Click();
+    void backgroundpicture_Click();
+    void backcolor_Click();
+    void soundconf_Click();
+    void deckblatt_Click();
+    void gspeed_Click();
+    void saveopt_Click();
+    void ohelp_Click();
+    void Info_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void fillScreenUnlessMaximised();
+    void buildMenu();
+    void connectControls();
+    // The one way game code is run from an event: a failure that escapes the game
+    // is shown, the bet goes back and the coins take the next game.
+    void runGame(const std::function<void()>& action);
+    void recoverFromFailure(const QString& reason);
+
+    toolkit::Form1Model model_;
+    engine::Random random_;
+    PictureStore store_;
+    std::unique_ptr<toolkit::PictureLoader> injectedPictures_;
+    QtMediaPlayer* mediaPlayer1_;
+    QtMediaPlayer* mediaPlayer2_;
+    engine::Machine machine_;
+    TableView* view_;
+    bool maximiseChecked_ = false;
+};
+
+}  // namespace quorvel::table

@@ -1,0 +1,96 @@
+#include "picturestore.h"
+
+#include <QImageReader>
+#include <algorithm>
+#include <cmath>
+
+#include "resourcelibrary.h"
+
+namespace quorvel::table {
+namespace {
+
+constexpr int kCachedFiles = 4;
+
+QString qtString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+toolkit::PictureRef PictureStore::resource(std::string_view name) {
+    if (!resources::hasPicture(qtString(name))) {
+        throw toolkit::PictureError("The program carries no picture named \"" + std::string(name) +
+                                    "\".");
+    }
+    return toolkit::PictureRef::resource(std::string(name));
+}
+
+toolkit::PictureRef PictureStore::file(const std::string& path) {
+    if (path.empty()) {
+        return {};
+    }
+    const QString qtPath = QString::fromStdString(path);
+    QImage image = decodeFile(qtPath);
+    if (files_.size() >= kCachedFiles && !files_.contains(qtPath)) {
+        files_.clear();
+    }
+    files_.insert(qtPath, std::move(image));
+    return toolkit::PictureRef::file(path);
+}
+
+QImage PictureStore::decodeFile(const QString& path) {
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (!reader.canRead() || !size.isValid()) {
+        throw toolkit::PictureError("\"" + path.toStdString() + "\" is no readable picture.");
+    }
+    if (static_cast<qint64>(size.width()) * size.height() > kMaxFilePixels) {
+        throw toolkit::PictureError("\"" + path.toStdString() + "\" is too large a picture.");
+    }
+    if (size.width() > kMaxDecodedWidth || size.height() > kMaxDecodedHeight) {
+        // JPEG decoders shrink while decoding, so a large photo never lies in memory whole.
+        reader.setScaledSize(size.scaled(kMaxDecodedWidth, kMaxDecodedHeight, Qt::KeepAspectRatio));
+    }
+    QImage image = reader.read();
+    if (image.isNull()) {
+        throw toolkit::PictureError("\"" + path.toStdString() +
+                                    "\" could not be read: " + reader.errorString().toStdString());
+    }
+    return image;
+}
+
+QImage PictureStore::image(const toolkit::PictureRef& picture, double density) {
+    switch (picture.source) {
+        case toolkit::PictureRef::Source::None:
+            return {};
+        case toolkit::PictureRef::Source::Resource: {
+            // The smallest drawing at least as fine as the screen; smoothing does the rest.
+            const int scale = std::clamp(static_cast<int>(std::ceil(density - 0.01)), 1, 3);
+            QImage drawing = resources::pictureImage(qtString(picture.name), scale);
+            return drawing.isNull() ? resources::pictureImage(qtString(picture.name), 1) : drawing;
+        }
+        case toolkit::PictureRef::Source::File: {
+            const QString path = QString::fromStdString(picture.name);
+            auto found = files_.constFind(path);
+            if (found != files_.constEnd()) {
+                return *found;
+            }
+            try {
+                return decodeFile(path);
+            } catch (const toolkit::PictureError&) {
+                return {};
+            }
+        }
+    }
+    return {};
+}
+
+QSize PictureStore::designSize(const toolkit::PictureRef& picture) {
+    if (picture.source == toolkit::PictureRef::Source::Resource) {
+        return resources::pictureSize(qtString(picture.name));
+    }
+    return image(picture, 1.0).size();
+}
+
+}  // namespace quorvel::table

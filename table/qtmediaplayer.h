@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "components.h"
+
+class QSoundEffect;
+
+namespace quorvel::table {
+
+// The media player component on Qt Multimedia. Setting a name never fails; a play
+// request fails for an empty name, a missing file or one that is no plain PCM WAV.
+// Files are checked before Qt sees them: an empty or header-only WAV would leave
+// QSoundEffect loading forever, and destroying it then would hang the program.
+class QtMediaPlayer : public QObject, public toolkit::MediaPlayer {
+    Q_OBJECT
+    Q_PROPERTY(QString fileName READ fileName)
+
+public:
+    QtMediaPlayer(const QString& objectName, const QString& designName, QObject* parent = nullptr);
+    ~QtMediaPlayer() override;
+
+    void setFileName(std::string_view name) override;
+    bool play() override;
+
+    QString fileName() const { return name_; }
+
+    // Where a name without a folder is looked for after the current folder; by
+    // default the installed sound folder, <prefix>/share/quorvel.
+    void setFallbackFolders(QStringList folders) { fallbackFolders_ = std::move(folders); }
+    static QString installedSoundFolder();
+
+    // The file a name stands for; empty when there is none.
+    QString resolve(const QString& name) const;
+
+private:
+    QSoundEffect* effectFor(const QString& path);
+
+    QString name_;
+    QStringList fallbackFolders_;
+    QHash<QString, QSoundEffect*> effects_;  // one per file, kept for the next play
+};
+
+}  // namespace quorvel::table

@@ -1,0 +1,138 @@
+#include "tableview.h"
+
+#include <QResizeEvent>
+#include <ranges>
+#include <thread>
+
+#include "pacing.h"
+#include "picturebutton.h"
+
+namespace quorvel::table {
+
+TableView::TableView(toolkit::Form1Model& model, PictureStore& store, QWidget* parent)
+    : QWidget(parent), model_(model), store_(store), surface_(new QWidget(this)) {
+    setObjectName(QStringLiteral("table"));
+    surface_->setObjectName(QStringLiteral("tableSurface"));
+    setAutoFillBackground(true);
+    surface_->setAutoFillBackground(true);
+    setTableColour(tableColour_);
+
+    // Qt stacks later children above earlier ones: the background first, then the
+    // pictures and labels from back to front, the buttons above them all.
+    for (toolkit::Control* control : std::views::reverse(model_.stackingOrder())) {
+        if (control->kind() == toolkit::ControlKind::Label) {
+            addWidget<LabelWidget>(static_cast<toolkit::Label&>(*control));
+        } else {
+            addWidget<ImageWidget>(static_cast<toolkit::Image&>(*control), store_);
+        }
+    }
+    for (toolkit::CommandButton* button : model_.buttons()) {
+        addWidget<PictureButton>(*button, store_);
+    }
+    // The setting holders exist as widgets too, never shown, so that they can be found.
+    addWidget<PictureButton>(model_.SoundCO, store_);
+    addWidget<LabelWidget>(model_.gamespeed);
+    addWidget<LabelWidget>(model_.Label1);
+    applyScale();
+}
+
+template <typename Widget, typename Control, typename... Extra>
+void TableView::addWidget(Control& control, Extra&... extra) {
+    auto* widget = new Widget(control, extra..., surface_);
+    widget->setVisible(control.Visible());
+    widget->setEnabled(control.Enabled());
+    entries_.emplace(&control, Entry{widget, widget});
+}
+
+QWidget* TableView::widgetFor(const toolkit::Control& control) const {
+    auto found = entries_.find(&control);
+    return found == entries_.end() ? nullptr : found->second.widget;
+}
+
+void TableView::setTableColour(toolkit::Colour colour) {
+    tableColour_ = colour;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, qtColour(colour));
+    setPalette(palette);
+    surface_->setPalette(palette);
+    update();
+}
+
+void TableView::resizeEvent(QResizeEvent*) {
+    applyScale();
+}
+
+void TableView::applyScale() {
+    scale_ = TableScale::fitting(size());
+    surface_->setGeometry(scale_.surface());
+    for (const auto& [control, entry] : entries_) {
+        entry.widget->setGeometry(scale_.toPixels(control->geometry()));
+        entry.view->rescale(scale_);
+    }
+}
+
+void TableView::propertyChanged(const toolkit::Control& control, toolkit::Property property) {
+    auto found = entries_.find(&control);
+    if (found == entries_.end()) {
+        return;
+    }
+    const Entry& entry = found->second;
+    QWidget* widget = entry.widget;
+    switch (property) {
+        case toolkit::Property::Top:
+        case toolkit::Property::Left:
+            moveControl(control, entry, true);
+            return;
+        case toolkit::Property::Width:
+        case toolkit::Property::Height:
+            moveControl(control, entry, false);
+            return;
+        case toolkit::Property::Visible: {
+            const bool wasShown = widget->isVisible();
+            widget->setVisible(control.Visible());
+            if (wasShown || widget->isVisible()) {
+                paintNow(widget->geometry());
+            }
+            return;
+        }
+        case toolkit::Property::Enabled:
+            widget->setEnabled(control.Enabled());
+            break;
+        default:
+            entry.view->sync(property);
+            break;
+    }
+    if (widget->isVisible()) {
+        paintNow(widget->geometry());
+    }
+}
+
+void TableView::moveControl(const toolkit::Control& control, const Entry& entry, bool motionStep) {
+    QWidget* widget = entry.widget;
+    const bool shown = widget->isVisible();
+    // A step nobody sees needs no time on screen.
+    const bool paced = pacing_ && motionStep && shown;
+    if (paced) {
+        std::this_thread::sleep_until(nextStep_);
+    }
+    const auto stepStart = std::chrono::steady_clock::now();
+    const QRect before = widget->geometry();
+    widget->setGeometry(scale_.toPixels(control.geometry()));
+    if (shown) {
+        paintNow(QRegion(before) + QRegion(widget->geometry()));
+    }
+    if (paced) {
+        nextStep_ = stepStart + kMotionStepInterval;
+    }
+}
+
+void TableView::paintNow(const QRegion& region) {
+    // A synchronous repaint of the region the control left and the one it entered:
+    // the step is on screen (flushed) before the game writes the next one. No events
+    // are processed here, so no input is handled while a motion runs.
+    if (surface_->isVisible()) {
+        surface_->repaint(region);
+    }
+}
+
+}  // namespace quorvel::table

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QWidget>
+#include <memory>
+
+#include "form1.h"
+#include "tableview.h"
+
+namespace quorvel::testing {
+
+// The table window as the start screen leaves it, shown offscreen with its table
+// area sized as asked (1024 x 721 is the design, pixel for pixel), motions unpaced.
+struct TableWindow {
+    explicit TableWindow(QSize inner = QSize(1024, 721),
+                         std::unique_ptr<toolkit::PictureLoader> pictures = nullptr)
+        : form(std::move(pictures)) {
+        form.model().Label1.setCaption("101");
+        form.setMotionPacing(false);
+        form.show();
+        resizeInner(inner);
+    }
+
+    void resizeInner(QSize inner) {
+        form.resize(inner.width(), inner.height() + form.menuBar()->sizeHint().height());
+        QApplication::processEvents();
+        // The menu bar takes what it takes; make up the difference once.
+        const QSize off = inner - form.view().size();
+        if (off != QSize(0, 0)) {
+            form.resize(form.size() + off);
+            QApplication::processEvents();
+        }
+    }
+
+    template <typename Widget = QWidget>
+    Widget* widget(const char* name) {
+        return form.findChild<Widget*>(QLatin1String(name));
+    }
+
+    table::Form1 form;
+};
+
+}  // namespace quorvel::testing
