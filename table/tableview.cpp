@@ -113,7 +113,7 @@ void TableView::moveControl(const toolkit::Control& control, const Entry& entry,
     // A step nobody sees needs no time on screen.
     const bool paced = pacing_ && motionStep && shown;
     if (paced) {
-        std::this_thread::sleep_until(nextStep_);
+        holdUntilNextStep();
     }
     const auto stepStart = std::chrono::steady_clock::now();
     const QRect before = widget->geometry();
@@ -123,6 +123,18 @@ void TableView::moveControl(const toolkit::Control& control, const Entry& entry,
     }
     if (paced) {
         nextStep_ = stepStart + kMotionStepInterval;
+    }
+}
+
+void TableView::holdUntilNextStep() const {
+    // A sleep wakes late by a fraction of a millisecond, more on a busy machine; that
+    // would stretch every step. Sleep most of the way, then wait out the rest.
+    constexpr auto kWakeMargin = std::chrono::microseconds(300);
+    if (std::chrono::steady_clock::now() + kWakeMargin < nextStep_) {
+        std::this_thread::sleep_until(nextStep_ - kWakeMargin);
+    }
+    while (std::chrono::steady_clock::now() < nextStep_) {
+        std::this_thread::yield();
     }
 }
 

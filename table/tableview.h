@@ -48,6 +48,7 @@ private:
     void addWidget(Control& control, Extra&... extra);
     void applyScale();
     void moveControl(const toolkit::Control& control, const Entry& entry, bool motionStep);
+    void holdUntilNextStep() const;
     void paintNow(const QRegion& region);
 
     toolkit::Form1Model& model_;

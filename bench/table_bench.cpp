@@ -1,0 +1,221 @@
+// Timing of the table window; run under an X server from the build folder:
+//   xvfb-run -a -s "-screen 0 1024x768x24" bench/table_bench
+// Prints the deal's fly-in at speeds 1, 50 and 100, paced and unpaced, beside a
+// minimal Qt window moving one widget the same way; then the start-up time to the
+// first painted frame and the resident memory of the table window and of a
+// minimal Qt window, each started afresh as its own process.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegion>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "form1.h"
+#include "motion.h"
+#include "tableview.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kStartRuns = 5;
+constexpr int kFlyDistance = 5000;
+
+long residentKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').first().toLong();
+        }
+    }
+    return -1;
+}
+
+void settle(int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+}
+
+// Child process: shows one window and reports the moment its first frame was
+// painted (the steady clock is the system's monotonic clock, shared by processes).
+class FirstFrame : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            // After the paint event the frame is flushed; report on the next turn.
+            QTimer::singleShot(0, [] {
+                const auto now = Clock::now().time_since_epoch();
+                std::printf("%lld %ld\n",
+                            static_cast<long long>(
+                                std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                            residentKilobytes());
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool seen_ = false;
+};
+
+int runChild(int argc, char* argv[], const std::string& kind) {
+    QApplication application(argc, argv);
+    FirstFrame firstFrame;
+    application.installEventFilter(&firstFrame);
+    std::unique_ptr<QWidget> window;
+    if (kind == "table") {
+        auto table = std::make_unique<quorvel::table::Form1>();
+        table->model().Label1.setCaption("101");
+        window = std::move(table);
+    } else {
+        window = std::make_unique<QWidget>();
+        window->setWindowTitle(QStringLiteral("minimal"));
+    }
+    window->showMaximized();
+    return QApplication::exec();
+}
+
+struct StartFigures {
+    double medianMs = 0;
+    double bestMs = 0;
+    long medianRssKb = 0;
+};
+
+StartFigures measureStart(const QString& self, const QString& kind) {
+    std::vector<double> times;
+    std::vector<long> rss;
+    for (int run = 0; run < kStartRuns; ++run) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const auto started = Clock::now();
+        child.start(self, {QStringLiteral("--child"), kind});
+        if (!child.waitForFinished(60000)) {
+            child.kill();
+            continue;
+        }
+        const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
+        if (fields.size() != 2) {
+            continue;
+        }
+        const long long painted = fields[0].toLongLong();
+        const long long begun =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch())
+                .count();
+        times.push_back(static_cast<double>(painted - begun) / 1e6);
+        rss.push_back(fields[1].toLong());
+    }
+    StartFigures figures;
+    if (times.empty()) {
+        return figures;
+    }
+    std::sort(times.begin(), times.end());
+    std::sort(rss.begin(), rss.end());
+    figures.medianMs = times[times.size() / 2];
+    figures.bestMs = times.front();
+    figures.medianRssKb = rss[rss.size() / 2];
+    return figures;
+}
+
+double flyInMs(quorvel::table::Form1& table, int speed, bool paced) {
+    static constexpr int kLefts[] = {4200, 5640, 7080, 8520, 9960};
+    auto& model = table.model();
+    table.setMotionPacing(paced);
+    model.gamespeed.setCaption(std::to_string(speed));
+    table.machine().readSpeedStep();
+    for (int position = 0; position < 5; ++position) {
+        model.card(position).setVisible(false);
+        model.card(position).setTop(0);
+        model.card(position).setLeft(kLefts[position]);
+    }
+    settle(100);
+    const auto begun = Clock::now();
+    table.machine().flyInBacks();
+    return std::chrono::duration<double, std::milli>(Clock::now() - begun).count();
+}
+
+// The same steps on a window with nothing but one card-sized widget: Qt's own cost.
+double minimalFlyInMs(int speed) {
+    QWidget window;
+    window.setAutoFillBackground(true);
+    QWidget card(&window);
+    card.setAutoFillBackground(true);
+    card.setPalette(QPalette(Qt::white));
+    // Placed by hand: without a window manager nobody maximises it.
+    window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    window.show();
+    settle(300);
+    const int steps = quorvel::engine::stepCount(kFlyDistance, speed);
+    const auto begun = Clock::now();
+    for (int position = 0; position < 5; ++position) {
+        for (int i = 0; i <= steps; ++i) {
+            const QRect before = card.geometry();
+            card.setGeometry(280 + 96 * position, i * speed / 15, 73, 97);
+            window.repaint(QRegion(before) + QRegion(card.geometry()));
+        }
+    }
+    return std::chrono::duration<double, std::milli>(Clock::now() - begun).count();
+}
+
+int runParent(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    const QString self = QCoreApplication::applicationFilePath();
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    std::printf("screen %dx%d, platform %s\n\n", screen.width(), screen.height(),
+                qPrintable(QGuiApplication::platformName()));
+
+    quorvel::table::Form1 table;
+    table.model().Label1.setCaption("101");
+    table.showMaximized();
+    settle(800);
+    std::printf("table scale %.3f\n", table.view().scale().factor());
+    std::printf("%-22s %6s %12s %12s %14s\n", "fly-in of a deal", "speed", "steps", "total ms",
+                "per step us");
+    for (int speed : {1, 50, 100}) {
+        const int steps = 5 * (quorvel::engine::stepCount(kFlyDistance, speed) + 1);
+        for (bool paced : {true, false}) {
+            const double ms = flyInMs(table, speed, paced);
+            std::printf("%-22s %6d %12d %12.1f %14.1f\n", paced ? "table, paced" : "table, unpaced",
+                        speed, steps, ms, ms * 1000.0 / steps);
+        }
+        const double minimal = minimalFlyInMs(speed);
+        std::printf("%-22s %6d %12d %12.1f %14.1f\n", "minimal Qt, unpaced", speed, steps, minimal,
+                    minimal * 1000.0 / steps);
+    }
+    table.close();
+
+    std::printf("\n%-22s %16s %14s %14s\n", "start to first frame", "median ms", "best ms",
+                "VmRSS MiB");
+    for (const char* kind : {"table", "minimal"}) {
+        const StartFigures figures = measureStart(self, QLatin1String(kind));
+        std::printf("%-22s %16.1f %14.1f %14.1f\n",
+                    kind == std::string("table") ? "table window" : "minimal Qt window",
+                    figures.medianMs, figures.bestMs, figures.medianRssKb / 1024.0);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc >= 3 && std::string(argv[1]) == "--child") {
+        return runChild(argc, argv, argv[2]);
+    }
+    return runParent(argc, argv);
+}

@@ -1,0 +1,56 @@
+// Screenshots of the table window as the player sees it: run under an X server
+// (xvfb-run -a -s "-screen 0 1920x1080x24"), from the game folder.
+//   table_shots <folder> <tag>
+// writes <folder>/start-<tag>.png, then presses coin 3 and writes dealt-<tag>.png.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QScreen>
+#include <cstdio>
+
+#include "form1.h"
+#include "tableview.h"
+
+namespace {
+
+void settle(int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+bool shoot(const QString& path) {
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    const bool saved = shot.save(path);
+    std::printf("%s %s (%dx%d)\n", saved ? "wrote" : "could not write", qPrintable(path),
+                shot.width(), shot.height());
+    return saved;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: table_shots <folder> <tag>\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const QString tag = QString::fromLocal8Bit(argv[2]);
+
+    quorvel::table::Form1 table;
+    table.model().Label1.setCaption("101");
+    table.showMaximized();
+    settle(1000);
+    bool ok = shoot(folder.filePath(QStringLiteral("start-%1.png").arg(tag)));
+
+    auto* coin = table.findChild<QAbstractButton*>(QStringLiteral("coin3"));
+    coin->click();
+    settle(300);
+    ok = shoot(folder.filePath(QStringLiteral("dealt-%1.png").arg(tag))) && ok;
+    return ok ? 0 : 1;
+}
