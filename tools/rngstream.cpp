@@ -20,6 +20,8 @@ void usage() {
         "  --seed N         start from seed N instead of the system's entropy\n"
         "  --reseed-every K reseed from the clock before every K-th word, as the game\n"
         "                   does before each deal, replacement card and gamble card\n"
+        "  --game           reseed as a game does: before the five cards of a deal, then\n"
+        "                   before each of five replacement cards and one gamble card\n"
         "  --fixed-clock    every reseed reads the same clock value (worst case)\n"
         "  --words N        stop after N words\n",
         stderr);
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
     std::uint64_t reseedEvery = 0;
     std::uint64_t words = 0;
     bool fixedClock = false;
+    bool gamePattern = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -51,6 +54,8 @@ int main(int argc, char** argv) {
             ++i;
         } else if (arg == "--words" && hasValue && parseNumber(argv[i + 1], words)) {
             ++i;
+        } else if (arg == "--game") {
+            gamePattern = true;
         } else if (arg == "--fixed-clock") {
             fixedClock = true;
         } else {
@@ -72,7 +77,10 @@ int main(int argc, char** argv) {
     while (words == 0 || written < words) {
         std::size_t count = 0;
         for (; count < kChunk && (words == 0 || written < words); ++count, ++written) {
-            if (reseedEvery != 0 && written % reseedEvery == 0) {
+            // A game reads words 0..4 after one reseed, then 5..10 one reseed each.
+            const std::uint64_t inGame = written % 11;
+            if ((gamePattern && (inGame == 0 || inGame >= 5)) ||
+                (reseedEvery != 0 && written % reseedEvery == 0)) {
                 random.reseed();
             }
             const std::uint64_t value = random.nextRaw();
