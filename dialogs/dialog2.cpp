@@ -1,0 +1,82 @@
+#include "dialog2.h"
+
+#include <QPushButton>
+
+#include "form1.h"
+#include "machine.h"
+#include "shapewidget.h"
+
+namespace quorvel::dialogs {
+
+Dialog2::Dialog2(table::Form1& table, QWidget* parent)
+    : SettingsDialog(table, parent, Border::Dialog, "Dialog2", QStringLiteral("Gamespeed"), 2580,
+                     3195) {
+    moveToTwips(2760, 3750);
+
+    auto button = [this](const char* name, const QString& caption, QRect place) {
+        auto* made = new QPushButton(caption, this);
+        made->setObjectName(QLatin1String(name));
+        made->setGeometry(place);
+        made->setAutoDefault(false);
+        return made;
+    };
+    Command1_ = button("Command1", QStringLiteral("slow"), twipsRect(240, 360, 1455, 375));
+    Command2_ = button("Command2", QStringLiteral("normal"), twipsRect(240, 960, 1455, 375));
+    Command3_ = button("Command3", QStringLiteral("fast"), twipsRect(240, 1560, 1455, 375));
+    OKButton_ = button("OKButton", QStringLiteral("OK"), twipsRect(360, 2640, 1215, 375));
+
+    Shape1_ = new ShapeWidget(this);
+    Shape1_->setObjectName(QStringLiteral("Shape1"));
+    Shape1_->setGeometry(twipsRect(1920, 360, 495, 1575));
+
+    connect(Command1_, &QPushButton::clicked, this, &Dialog2::Command1_Click);
+    connect(Command2_, &QPushButton::clicked, this, &Dialog2::Command2_Click);
+    connect(Command3_, &QPushButton::clicked, this, &Dialog2::Command3_Click);
+    connect(OKButton_, &QPushButton::clicked, this, &Dialog2::OKButton_Click);
+
+    Form_Load();
+}
+
+void Dialog2::Form_Load() {
+    switch (engine::captionNumber(table().model().gamespeed.Caption())) {
+        case 1:
+            Shape1_->setFillColor(kSlowLamp);
+            break;
+        case 50:
+            Shape1_->setFillColor(kNormalLamp);
+            break;
+        case 100:
+            Shape1_->setFillColor(kFastLamp);
+            break;
+        default:
+            break;
+    }
+}
+
+void Dialog2::Command1_Click() {
+    chooseSpeed("1", kSlowLamp);
+}
+
+void Dialog2::Command2_Click() {
+    chooseSpeed("50", kNormalLamp);
+}
+
+void Dialog2::Command3_Click() {
+    chooseSpeed("100", kFastLamp);
+}
+
+void Dialog2::OKButton_Click() {
+    closingSteps();
+    unload();
+}
+
+void Dialog2::closingSteps() {
+    enableTable();
+}
+
+void Dialog2::chooseSpeed(const char* caption, toolkit::Colour lamp) {
+    table().model().gamespeed.setCaption(caption);
+    Shape1_->setFillColor(lamp);
+}
+
+}  // namespace quorvel::dialogs

@@ -1,0 +1,102 @@
+#include "frmoptions.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include "form1.h"
+#include "swatchbutton.h"
+
+namespace quorvel::dialogs {
+
+frmOptions::frmOptions(table::Form1& table, QWidget* parent)
+    : SettingsDialog(table, parent, Border::ToolWindow, "frmOptions",
+                     QStringLiteral("Background color"), 2985, 2565) {
+    auto swatch = [this](const char* name, toolkit::Colour face, int left) {
+        auto* made = new SwatchButton(face, this);
+        made->setObjectName(QLatin1String(name));
+        made->setGeometry(twipsRect(left, 120, 615, 375));
+        return made;
+    };
+    change_to_green_ = swatch("change_to_green", kGreen, 120);
+    // This face follows the scheme's button text; the colour it applies is black.
+    change_to_black_ = swatch(
+        "change_to_black",
+        designColour(QApplication::palette().color(QPalette::Active, QPalette::ButtonText)), 840);
+    change_to_blue_ = swatch("change_to_blue", kNavy, 1560);
+    Command4_ = swatch("Command4", kDarkRedFace, 2280);
+
+    Label_backcolor_ = new QLabel(this);
+    Label_backcolor_->setObjectName(QStringLiteral("Label_backcolor"));
+    Label_backcolor_->setGeometry(twipsRect(120, 720, 2775, 855));
+    Label_backcolor_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label_backcolor_->setLineWidth(1);
+    Label_backcolor_->setAutoFillBackground(true);
+    setSampleColour(kGreen);
+
+    cmdOK_ = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK_->setGeometry(twipsRect(960, 1920, 1095, 375));
+    cmdOK_->setAutoDefault(false);
+
+    connect(change_to_green_, &QAbstractButton::clicked, this, &frmOptions::change_to_green_Click);
+    connect(change_to_black_, &QAbstractButton::clicked, this, &frmOptions::change_to_black_Click);
+    connect(change_to_blue_, &QAbstractButton::clicked, this, &frmOptions::change_to_blue_Click);
+    connect(Command4_, &QAbstractButton::clicked, this, &frmOptions::Command4_Click);
+    connect(cmdOK_, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
+
+    Form_Load();
+}
+
+void frmOptions::setSampleColour(toolkit::Colour colour) {
+    sample_ = colour;
+    QPalette colours = Label_backcolor_->palette();
+    colours.setColor(QPalette::Window, qtColour(colour));
+    colours.setColor(QPalette::WindowText, Qt::black);
+    Label_backcolor_->setPalette(colours);
+}
+
+void frmOptions::applyChosenColour() {
+    for (toolkit::Colour colour : {kGreen, kBlack, kNavy, kDarkRed}) {
+        if (sample_ == colour) {
+            table().setBackColor(colour);
+        }
+    }
+}
+
+void frmOptions::Form_Load() {
+    centreOnScreen();
+}
+
+void frmOptions::change_to_green_Click() {
+    choose(kGreen);
+}
+
+void frmOptions::change_to_black_Click() {
+    choose(kBlack);
+}
+
+void frmOptions::change_to_blue_Click() {
+    choose(kNavy);
+}
+
+void frmOptions::Command4_Click() {
+    choose(kDarkRed);
+}
+
+void frmOptions::cmdOK_Click() {
+    closingSteps();
+    unload();
+}
+
+void frmOptions::closingSteps() {
+    enableTable();
+    applyChosenColour();
+}
+
+void frmOptions::choose(toolkit::Colour colour) {
+    setSampleColour(colour);
+    applyChosenColour();
+}
+
+}  // namespace quorvel::dialogs

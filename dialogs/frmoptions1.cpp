@@ -1,0 +1,138 @@
+#include "frmoptions1.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <string>
+
+#include "coverbutton.h"
+#include "form1.h"
+#include "resourcelibrary.h"
+
+namespace quorvel::dialogs {
+namespace {
+
+struct CoverDesign {
+    const char* name;
+    const char* id;
+    int left;
+    QPalette::ColorRole back;  // the scheme's colour behind the picture
+};
+
+// Left to right as the dialog shows them.
+constexpr std::array<CoverDesign, 4> kCovers{{
+    {"Command1", "101", 240, QPalette::HighlightedText},
+    {"Command2", "104", 1440, QPalette::HighlightedText},
+    {"Command4", "105", 2640, QPalette::WindowText},
+    {"Command3", "103", 3840, QPalette::WindowText},
+}};
+
+bool isInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+frmOptions1::frmOptions1(table::Form1& table, QWidget* parent)
+    : SettingsDialog(table, parent, Border::ToolWindow, "frmOptions1", QStringLiteral("Cover"),
+                     5220, 1995) {
+    std::array<CoverButton*, 4> made{};
+    for (std::size_t i = 0; i < kCovers.size(); ++i) {
+        const CoverDesign& design = kCovers[i];
+        const QString id = QLatin1String(design.id);
+        // Back 101 has a grey drawing of its own for the disabled look.
+        const QString disabled =
+            id == QLatin1String("101") ? resources::disabledBack101.toString() : QString();
+        made[i] = new CoverButton(
+            id, id + QStringLiteral("_PRESSED"), disabled,
+            designColour(QApplication::palette().color(QPalette::Active, design.back)), this);
+        made[i]->setObjectName(QLatin1String(design.name));
+        made[i]->setGeometry(twipsRect(design.left, 240, 1095, 1455));
+        made[i]->installEventFilter(this);
+    }
+    Command1_ = made[0];
+    Command2_ = made[1];
+    Command4_ = made[2];
+    Command3_ = made[3];
+    installEventFilter(this);
+
+    connect(Command1_, &QAbstractButton::clicked, this, &frmOptions1::Command1_Click);
+    connect(Command2_, &QAbstractButton::clicked, this, &frmOptions1::Command2_Click);
+    connect(Command4_, &QAbstractButton::clicked, this, &frmOptions1::Command4_Click);
+    connect(Command3_, &QAbstractButton::clicked, this, &frmOptions1::Command3_Click);
+
+    pause_.setSingleShot(true);
+    pause_.setInterval(kPauseMs);
+    connect(&pause_, &QTimer::timeout, this, &frmOptions1::endPause);
+
+    Form_Load();
+}
+
+void frmOptions1::Form_Load() {
+    centreOnScreen();
+}
+
+void frmOptions1::Command1_Click() {
+    chooseCover("101");
+}
+
+void frmOptions1::Command2_Click() {
+    chooseCover("104");
+}
+
+void frmOptions1::Command3_Click() {
+    chooseCover("103");
+}
+
+void frmOptions1::Command4_Click() {
+    chooseCover("105");
+}
+
+void frmOptions1::chooseCover(std::string_view id) {
+    if (pause_.isActive()) {
+        return;  // the choice is made; the dialog is on its way out
+    }
+    table().model().Label1.setCaption(std::string(id));
+    for (CoverButton* button : {Command1_, Command2_, Command4_, Command3_}) {
+        button->setEnabled(button->picture().toStdString() == id);
+    }
+    // A timed pause rather than a counted one, whose length would depend on the
+    // machine; the event loop keeps painting meanwhile and the filter drops input.
+    pause_.start();
+}
+
+void frmOptions1::endPause() {
+    closingSteps();
+    unload();
+}
+
+void frmOptions1::closingSteps() {
+    // Closed from outside before a choice: the cover stays as it was. Closed during
+    // the pause: the choice is already written.
+    pause_.stop();
+    enableTable();
+}
+
+bool frmOptions1::eventFilter(QObject* watched, QEvent* event) {
+    if (pause_.isActive() && isInput(event->type())) {
+        return true;
+    }
+    return SettingsDialog::eventFilter(watched, event);
+}
+
+}  // namespace quorvel::dialogs

@@ -1,0 +1,100 @@
+#include "settingsdialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QPalette>
+#include <QScreen>
+
+#include "form1.h"
+
+namespace quorvel::dialogs {
+
+QRect twipsRect(int left, int top, int width, int height) {
+    return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
+}
+
+QColor qtColour(toolkit::Colour colour) {
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+toolkit::Colour designColour(const QColor& colour) {
+    return static_cast<toolkit::Colour>(colour.red()) |
+           static_cast<toolkit::Colour>(colour.green()) << 8 |
+           static_cast<toolkit::Colour>(colour.blue()) << 16;
+}
+
+void showMessage(QWidget* owner, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvel"), text, QMessageBox::Ok, owner);
+    box.setObjectName(QStringLiteral("messageBox"));
+    box.exec();
+}
+
+SettingsDialog::SettingsDialog(table::Form1& table, QWidget* parent, Border border,
+                               const char* name, const QString& caption, int widthTwips,
+                               int heightTwips)
+    : QDialog(parent), table_(table) {
+    setObjectName(QLatin1String(name));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // A title, but no close, minimise or maximise box.
+    const Qt::WindowFlags kind = border == Border::ToolWindow ? Qt::Tool : Qt::Dialog;
+    setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(caption);
+    // The design's size is the inside of the window, so every control it places
+    // fits whatever frame today's window manager draws around it.
+    setFixedSize(pixels(widthTwips), pixels(heightTwips));
+
+    // The design's windows wear the colour of an active window's border, which in
+    // the usual scheme is the button face grey.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window,
+                     QApplication::palette().color(QPalette::Active, QPalette::Button));
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    // The design's small dialog face: a sans of 8 points, Liberation Sans standing
+    // in for the classic system face.
+    QFont face(QStringLiteral("Liberation Sans"));
+    face.setPixelSize(11);
+    setFont(face);
+}
+
+void SettingsDialog::unload() {
+    unloading_ = true;
+    close();
+}
+
+void SettingsDialog::enableTable() {
+    table_.setEnabled(true);
+}
+
+void SettingsDialog::centreOnScreen() {
+    const QScreen* where = table_.screen() ? table_.screen() : QGuiApplication::primaryScreen();
+    if (where == nullptr) {
+        return;
+    }
+    const QRect area = where->geometry();
+    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+}
+
+void SettingsDialog::moveToTwips(int left, int top) {
+    move(pixels(left), pixels(top));
+}
+
+void SettingsDialog::closeEvent(QCloseEvent* event) {
+    if (!unloading_) {
+        // Closed from outside (a key, the window manager, quitting): do what the
+        // window's own button does, so the table comes back to life.
+        unloading_ = true;
+        closingSteps();
+    }
+    event->accept();
+}
+
+void SettingsDialog::reject() {
+    // Escape would only hide the dialog; it counts as the dialog's own button.
+    close();
+}
+
+}  // namespace quorvel::dialogs

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QRect>
+#include <QString>
+
+#include "control.h"
+
+class QCloseEvent;
+class QWidget;
+
+namespace quorvel::table {
+class Form1;
+}
+
+namespace quorvel::dialogs {
+
+// The design places windows and controls in twips, 15 to the pixel.
+constexpr int kTwipsPerPixel = 15;
+constexpr int pixels(int twips) {
+    return twips / kTwipsPerPixel;
+}
+QRect twipsRect(int left, int top, int width, int height);
+
+QColor qtColour(toolkit::Colour colour);
+toolkit::Colour designColour(const QColor& colour);
+
+// The message every settings window shows when something cannot be done: the
+// text, an OK button, the program's title; it returns when the player has read it.
+void showMessage(QWidget* owner, const QString& text);
+
+// What the settings windows share: they stand beside the table window, which they
+// change directly, and they are left only through their own button. A window
+// manager may still close one (a key, a title-bar command); that counts as the
+// window's own button, so the table is never left disabled. Each window deletes
+// itself when it closes: the next opening is a fresh window.
+class SettingsDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    enum class Border { ToolWindow, Dialog };
+
+    table::Form1& table() { return table_; }
+
+protected:
+    SettingsDialog(table::Form1& table, QWidget* parent, Border border, const char* name,
+                   const QString& caption, int widthTwips, int heightTwips);
+
+    // What the window's own closing button does before the window goes.
+    virtual void closingSteps() = 0;
+    // Closes the window for good; its own button calls this after closingSteps().
+    void unload();
+    void enableTable();
+    // Form_Load's centring: the window in the middle of its screen, size unchanged.
+    void centreOnScreen();
+    void moveToTwips(int left, int top);
+
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    table::Form1& table_;
+    bool unloading_ = false;
+};
+
+}  // namespace quorvel::dialogs
