@@ -25,6 +25,9 @@ void Machine::placeBet(int bet) {
     setCoinsEnabled(false);
     scalePaytable(bet);
     deal();
+    if (observer_ != nullptr) {
+        observer_->betPlaced(bet);
+    }
 }
 
 void Machine::scalePaytable(int bet) {

@@ -55,6 +55,9 @@ void Machine::takeWin() {
     form_.Black.setEnabled(false);
     form_.Black.setBackColor(kBlackIdle);
     form_.red.setBackColor(kRedIdle);
+    if (observer_ != nullptr) {
+        observer_->gameEnded(state_.winAmount, state_.credits);
+    }
 }
 
 void Machine::startGamble() {
@@ -132,6 +135,9 @@ void Machine::gambleTurn(GambleChoice choice) {
             }
         }
         showGambleFace(state_.gambleCard);
+        if (observer_ != nullptr) {
+            observer_->gambleTurnPlayed(true, state_.winAmount);
+        }
         if (state_.gambleCount >= 5 && state_.winAmount >= 1) {
             state_.credits = saturatingAdd(state_.credits, state_.winAmount);
             form_.Wert_of_win.setCaption(std::to_string(state_.winAmount));
@@ -145,6 +151,9 @@ void Machine::gambleTurn(GambleChoice choice) {
             showYouWinBanner();
             form_.Signatur.setVisible(true);
             playSound(player_, state_.gambleWinSound);
+            if (observer_ != nullptr) {
+                observer_->gameEnded(state_.winAmount, state_.credits);
+            }
         }
         return;
     }
@@ -166,6 +175,10 @@ void Machine::gambleTurn(GambleChoice choice) {
     form_.Signatur.setVisible(true);
     form_.GameOver.setVisible(true);
     playSound(player_, state_.loseSound);
+    if (observer_ != nullptr) {
+        observer_->gambleTurnPlayed(false, 0);
+        observer_->gameEnded(0, state_.credits);
+    }
 }
 
 }  // namespace quorvel::engine

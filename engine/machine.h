@@ -5,6 +5,7 @@
 
 #include "components.h"
 #include "form1model.h"
+#include "gameobserver.h"
 #include "paytable.h"
 #include "random.h"
 #include "tablestate.h"
@@ -20,6 +21,9 @@ class Machine {
 public:
     Machine(toolkit::Form1Model& form, toolkit::MediaPlayer& player,
             toolkit::PictureLoader& pictures, Random& random);
+
+    // At most one observer; nullptr for none.
+    void setObserver(GameObserver* observer) { observer_ = observer; }
 
     TableState& state() { return state_; }
     const TableState& state() const { return state_; }
@@ -85,6 +89,7 @@ private:
     toolkit::MediaPlayer& player_;
     toolkit::PictureLoader& pictures_;
     Random& random_;
+    GameObserver* observer_ = nullptr;
     TableState state_;
 };
 

@@ -1,5 +1,7 @@
 #include "strategyanalyzer.h"
 
+#include "analyzercache.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -147,6 +149,21 @@ TEST(FullGame, PerfectPlayAtFiveCoinsReturnsThePublishedRate) {
 
 TEST(StrategyAnalyzer, TablesStayWithinSixteenMegabytes) {
     EXPECT_LE(analyzer().tableBytes(), 16u * 1024 * 1024);
+}
+
+}  // namespace
+}  // namespace quorvel::engine
+
+namespace quorvel::engine {
+namespace {
+
+TEST(AnalyzerCache, HandsOutTheTablesAndPerfectPlayOnceBuilt) {
+    const AnalyzerCache cache;
+    EXPECT_EQ(StrategyAnalyzer::bestHold(cache.analyzer().holdValues(hand("TC JC QC KC 3H"), 5)),
+              0b01111u);
+    EXPECT_NEAR(cache.perfectPlay(5).returnRate * 100, 97.2984, 0.00005);
+    EXPECT_EQ(cache.perfectPlay(4).bet, 1);  // one to four coins share a table per coin
+    EXPECT_TRUE(cache.perfectPlayReady());
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#include "analyzercache.h"
+
+#include <chrono>
+
+namespace quorvel::engine {
+
+AnalyzerCache::AnalyzerCache() {
+    analyzer_ =
+        std::async(std::launch::async, [] {
+            return std::shared_ptr<const StrategyAnalyzer>(std::make_shared<StrategyAnalyzer>());
+        }).share();
+    perfectPlay_ = std::async(std::launch::async, [tables = analyzer_] {
+                       const auto& analyzer = *tables.get();
+                       return std::pair{analyzer.fullGame(1, 1), analyzer.fullGame(5, 1)};
+                   }).share();
+}
+
+const StrategyAnalyzer& AnalyzerCache::analyzer() const {
+    return *analyzer_.get();
+}
+
+bool AnalyzerCache::perfectPlayReady() const {
+    return perfectPlay_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+const GameReturn& AnalyzerCache::perfectPlay(int bet) const {
+    const auto& results = perfectPlay_.get();
+    return bet >= kMaxBet ? results.second : results.first;
+}
+
+}  // namespace quorvel::engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "cardcode.h"
+#include "paytable.h"
+
+namespace quorvel::engine {
+
+// Watches the machine's games without taking part in them: meters, statistics and
+// high scores listen here, so the rules know nothing of them.
+class GameObserver {
+public:
+    virtual ~GameObserver() = default;
+    // A bet was taken and its deal has run.
+    virtual void betPlaced(int bet) = 0;
+    // The draw has settled: the dealt hand, the positions held (bit k = position k),
+    // the final category if any and its win.
+    virtual void handDrawn(const std::array<CardCode, 5>& dealt, unsigned heldMask,
+                           std::optional<Category> category, std::int32_t win) = 0;
+    virtual void gambleTurnPlayed(bool won, std::int32_t winAfter) = 0;
+    // The game is over: what it collected into the credits (0 when lost) and the
+    // balance afterwards.
+    virtual void gameEnded(std::int32_t collected, std::int32_t credits) = 0;
+};
+
+}  // namespace quorvel::engine

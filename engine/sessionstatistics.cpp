@@ -1,0 +1,81 @@
+#include "sessionstatistics.h"
+
+#include <algorithm>
+
+namespace quorvel::engine {
+
+SessionStatistics::SessionStatistics(AnalyzerSource analyzer, Clock clock)
+    : analyzer_(std::move(analyzer)), clock_(std::move(clock)) {}
+
+double SessionStatistics::actualReturn() const {
+    return coinsBet_ == 0 ? 0.0 : static_cast<double>(coinsWon_) / static_cast<double>(coinsBet_);
+}
+
+void SessionStatistics::betPlaced(int bet) {
+    bet_ = bet;
+    hand_.reset();
+    doublings_ = 0;
+    coinsBet_ += bet;
+    if (bet >= kMinBet && bet <= kMaxBet) {
+        ++gamesAtBet_[static_cast<std::size_t>(bet)];
+    }
+}
+
+void SessionStatistics::handDrawn(const std::array<CardCode, 5>& dealt, unsigned heldMask,
+                                  std::optional<Category> category, std::int32_t) {
+    hand_ = category;
+    if (category) {
+        ++hits_[static_cast<std::size_t>(*category)];
+    }
+    if (!analyzer_ || bet_ < kMinBet || bet_ > kMaxBet) {
+        return;
+    }
+    const auto values = analyzer_().holdValues(dealt, bet_);
+    const HoldValue& best = values[StrategyAnalyzer::bestHold(values)];
+    const HoldValue& held = values[heldMask & 31u];
+    strategy_.lastBest = best.expected();
+    strategy_.lastHeld = held.expected();
+    strategy_.bestValue += strategy_.lastBest;
+    strategy_.heldValue += strategy_.lastHeld;
+    ++strategy_.gamesRated;
+    // Exact comparison: equal holds are equal, however they are written.
+    if (held.payoutSum * best.draws < best.payoutSum * held.draws) {
+        ++strategy_.costlyHolds;
+        strategy_.creditsCost += strategy_.lastBest - strategy_.lastHeld;
+    }
+}
+
+void SessionStatistics::gambleTurnPlayed(bool won, std::int32_t) {
+    if (won) {
+        ++gambleWon_;
+        ++doublings_;
+        longestStreak_ = std::max(longestStreak_, ++streak_);
+    } else {
+        ++gambleLost_;
+        streak_ = 0;
+    }
+}
+
+void SessionStatistics::gameEnded(std::int32_t collected, std::int32_t credits) {
+    ++games_;
+    coinsWon_ += collected;
+    creditHistory_.push_back(credits);
+    highestCredits_ = std::max(highestCredits_, credits);
+    if (collected > 0) {
+        biggestWin_ = std::max(biggestWin_, collected);
+        // Equal amounts keep the order they were won in.
+        Highscore entry{collected, hand_, bet_, doublings_, clock_()};
+        const auto at = std::upper_bound(
+            highscores_.begin(), highscores_.end(), entry,
+            [](const Highscore& a, const Highscore& b) { return a.amount > b.amount; });
+        highscores_.insert(at, entry);
+        if (highscores_.size() > kHighscoreCount) {
+            highscores_.pop_back();
+        }
+    }
+    if (onGameEnded_) {
+        onGameEnded_();
+    }
+}
+
+}  // namespace quorvel::engine

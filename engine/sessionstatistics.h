@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "gameobserver.h"
+#include "strategyanalyzer.h"
+
+namespace quorvel::engine {
+
+// One of the biggest wins collected in this run.
+struct Highscore {
+    std::int32_t amount = 0;
+    std::optional<Category> hand;
+    int bet = 0;
+    int doublings = 0;  // gamble turns won before it was collected
+    std::chrono::system_clock::time_point when;
+};
+
+// How well the player held: each drawn game's hold against the best hold, exactly.
+struct StrategyMeter {
+    long gamesRated = 0;
+    long costlyHolds = 0;    // holds worth less than the best one
+    double creditsCost = 0;  // expected credits those holds gave away
+    double heldValue = 0;    // expected credits of the player's holds, summed
+    double bestValue = 0;    // expected credits of the best holds, summed
+    double lastHeld = 0;     // the latest game's two values
+    double lastBest = 0;
+};
+
+// Everything the statistics and high-score windows show, gathered from the machine's
+// games as they end. Kept in memory only, for this run.
+class SessionStatistics : public GameObserver {
+public:
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+    using AnalyzerSource = std::function<const StrategyAnalyzer&()>;
+
+    explicit SessionStatistics(AnalyzerSource analyzer,
+                               Clock clock = std::chrono::system_clock::now);
+
+    void betPlaced(int bet) override;
+    void handDrawn(const std::array<CardCode, 5>& dealt, unsigned heldMask,
+                   std::optional<Category> category, std::int32_t win) override;
+    void gambleTurnPlayed(bool won, std::int32_t winAfter) override;
+    void gameEnded(std::int32_t collected, std::int32_t credits) override;
+
+    // Called after every game that ends, for windows that follow along.
+    void setOnGameEnded(std::function<void()> listener) { onGameEnded_ = std::move(listener); }
+
+    long games() const { return games_; }
+    std::int64_t coinsBet() const { return coinsBet_; }
+    std::int64_t coinsWon() const { return coinsWon_; }
+    std::int64_t net() const { return coinsWon_ - coinsBet_; }
+    // Won per coin bet; 0 before the first bet.
+    double actualReturn() const;
+    // Games played at each bet, index 1..5.
+    const std::array<long, 6>& gamesAtBet() const { return gamesAtBet_; }
+    const std::array<long, 9>& hits() const { return hits_; }
+    long gambleTurnsWon() const { return gambleWon_; }
+    long gambleTurnsLost() const { return gambleLost_; }
+    int longestGambleStreak() const { return longestStreak_; }
+    std::int32_t biggestWin() const { return biggestWin_; }
+    // The balance after each game, starting with the balance before the first.
+    const std::vector<std::int32_t>& creditHistory() const { return creditHistory_; }
+    std::int32_t highestCredits() const { return highestCredits_; }
+    const std::vector<Highscore>& highscores() const { return highscores_; }
+    const StrategyMeter& strategy() const { return strategy_; }
+
+    static constexpr std::size_t kHighscoreCount = 10;
+
+private:
+    AnalyzerSource analyzer_;
+    Clock clock_;
+    std::function<void()> onGameEnded_;
+
+    long games_ = 0;
+    std::int64_t coinsBet_ = 0;
+    std::int64_t coinsWon_ = 0;
+    std::array<long, 6> gamesAtBet_{};
+    std::array<long, 9> hits_{};
+    long gambleWon_ = 0;
+    long gambleLost_ = 0;
+    int streak_ = 0;
+    int longestStreak_ = 0;
+    std::int32_t biggestWin_ = 0;
+    std::vector<std::int32_t> creditHistory_{0};
+    std::int32_t highestCredits_ = 0;
+    std::vector<Highscore> highscores_;
+    StrategyMeter strategy_;
+
+    // The game under way.
+    int bet_ = 0;
+    std::optional<Category> hand_;
+    int doublings_ = 0;
+};
+
+}  // namespace quorvel::engine

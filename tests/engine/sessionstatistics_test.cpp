@@ -1,0 +1,158 @@
+#include "sessionstatistics.h"
+
+#include <gtest/gtest.h>
+
+#include "cards.h"
+#include "fakes.h"
+
+namespace quorvel::engine {
+namespace {
+
+using testing::hand;
+using testing::Table;
+
+const StrategyAnalyzer& sharedAnalyzer() {
+    static const StrategyAnalyzer analyzer;
+    return analyzer;
+}
+
+// A table whose games are watched, with a clock that ticks a minute per reading.
+struct WatchedTable : Table {
+    WatchedTable()
+        : statistics(sharedAnalyzer, [this] {
+              return std::chrono::system_clock::time_point{} + std::chrono::minutes(++ticks);
+          }) {
+        machine.setObserver(&statistics);
+        statistics.setOnGameEnded([this] { ++endings; });
+    }
+
+    // Plays one game to the draw with the given dealt hand and holds.
+    void drawWith(int bet, const char* dealt, unsigned holds) {
+        machine.placeBet(bet);
+        const auto codes = hand(dealt);
+        std::copy(codes.begin(), codes.end(), machine.state().hand.begin());
+        for (int k = 0; k < 5; ++k) {
+            if (holds & (1u << k)) {
+                machine.toggleHold(k);
+            }
+        }
+        machine.draw();
+    }
+
+    CardCode nextGambleCard() const {
+        Random copy = random;
+        const TableState& s = machine.state();
+        auto seen = [&](CardCode c) {
+            for (int k = 0; k < 5; ++k) {
+                if (s.hand[k] == c || s.previousHand[k] == c) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        CardCode card = 0;
+        do {
+            copy.reseed();
+            card = copy.nextCard();
+        } while (seen(card));
+        return card;
+    }
+    void guess(bool right) {
+        const bool red = isRed(nextGambleCard());
+        machine.gambleTurn(red == right ? GambleChoice::Red : GambleChoice::Black);
+    }
+
+    SessionStatistics statistics;
+    int ticks = 0;
+    int endings = 0;
+};
+
+TEST(SessionStatistics, FollowsAScriptedRunOfGames) {
+    WatchedTable table;
+    // 1: a pat full house at bet 2, taken: +16.
+    table.drawWith(2, "KH KD KS 4C 4H", 0b11111);
+    table.machine.takeWin();
+    // 2: a losing hand held whole at bet 1.
+    table.drawWith(1, "2H 5D 8S JC KH", 0b11111);
+    // 3: jacks at bet 5, two right guesses then a wrong one.
+    table.drawWith(5, "JH JD 2S 8C 9H", 0b11111);
+    table.machine.startGamble();
+    table.guess(true);
+    table.guess(true);
+    table.guess(false);
+    // 4: four aces at bet 3, one right guess, taken: 75 doubled = 150.
+    table.drawWith(3, "AD AH AS AC 2H", 0b11111);
+    table.machine.startGamble();
+    table.guess(true);
+    table.machine.takeWin();
+
+    const SessionStatistics& s = table.statistics;
+    EXPECT_EQ(table.endings, 4);
+    EXPECT_EQ(s.games(), 4);
+    EXPECT_EQ(s.coinsBet(), 2 + 1 + 5 + 3);
+    EXPECT_EQ(s.coinsWon(), 16 + 150);
+    EXPECT_EQ(s.net(), 166 - 11);
+    EXPECT_DOUBLE_EQ(s.actualReturn(), 166.0 / 11.0);
+    EXPECT_EQ(s.gamesAtBet(), (std::array<long, 6>{0, 1, 1, 1, 0, 1}));
+    std::array<long, 9> hits{};
+    hits[static_cast<std::size_t>(Category::FullHouse)] = 1;
+    hits[static_cast<std::size_t>(Category::JacksOrBetter)] = 1;
+    hits[static_cast<std::size_t>(Category::FourOfAKind)] = 1;
+    EXPECT_EQ(s.hits(), hits);
+    EXPECT_EQ(s.gambleTurnsWon(), 3);
+    EXPECT_EQ(s.gambleTurnsLost(), 1);
+    EXPECT_EQ(s.longestGambleStreak(), 2);
+    EXPECT_EQ(s.biggestWin(), 150);
+    EXPECT_EQ(s.creditHistory(), (std::vector<std::int32_t>{0, 14, 13, 8, 155}));
+    EXPECT_EQ(s.highestCredits(), 155);
+
+    ASSERT_EQ(s.highscores().size(), 2u);
+    const Highscore& top = s.highscores()[0];
+    EXPECT_EQ(top.amount, 150);
+    EXPECT_EQ(top.hand, Category::FourOfAKind);
+    EXPECT_EQ(top.bet, 3);
+    EXPECT_EQ(top.doublings, 1);
+    EXPECT_EQ(s.highscores()[1].amount, 16);
+    EXPECT_LT(s.highscores()[1].when, top.when);
+}
+
+TEST(SessionStatistics, RatesEachHoldAgainstTheBest) {
+    WatchedTable table;
+    // Four to a royal with a pair of jacks: keeping the pair gives value away.
+    table.drawWith(5, "AS KS QS JS JD", 0b11000);
+    const StrategyMeter& meter = table.statistics.strategy();
+    EXPECT_EQ(meter.gamesRated, 1);
+    EXPECT_EQ(meter.costlyHolds, 1);
+    const auto values = sharedAnalyzer().holdValues(hand("AS KS QS JS JD"), 5);
+    EXPECT_DOUBLE_EQ(meter.lastBest, values[0b01111].expected());
+    EXPECT_DOUBLE_EQ(meter.lastHeld, values[0b11000].expected());
+    EXPECT_NEAR(meter.creditsCost, meter.lastBest - meter.lastHeld, 1e-12);
+
+    // The best hold costs nothing.
+    table.machine.takeWin();
+    table.drawWith(1, "AH KH QH JH TH", 0b11111);
+    EXPECT_EQ(table.statistics.strategy().costlyHolds, 1);
+    EXPECT_EQ(table.statistics.strategy().gamesRated, 2);
+}
+
+TEST(SessionStatistics, KeepsOnlyTheTenBiggestWinsInOrder) {
+    WatchedTable table;
+    const std::array<int, 12> bets = {1, 5, 2, 4, 3, 5, 1, 2, 3, 4, 5, 1};
+    for (int bet : bets) {
+        table.drawWith(bet, "KH KD KS 4C 4H", 0b11111);  // full house: 8 x bet
+        table.machine.takeWin();
+    }
+    const auto& list = table.statistics.highscores();
+    ASSERT_EQ(list.size(), SessionStatistics::kHighscoreCount);
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        EXPECT_GE(list[i - 1].amount, list[i].amount);
+        if (list[i - 1].amount == list[i].amount) {
+            EXPECT_LT(list[i - 1].when, list[i].when) << "equal wins keep their order";
+        }
+    }
+    EXPECT_EQ(list.front().amount, 40);
+    EXPECT_EQ(list.back().amount, 8);
+}
+
+}  // namespace
+}  // namespace quorvel::engine
