@@ -198,7 +198,13 @@ std::array<HoldValue, 32> StrategyAnalyzer::holdValues(const std::array<CardCode
                 chosen[n++] = cards[k];
             }
         }
-        std::sort(chosen.begin(), chosen.begin() + static_cast<std::ptrdiff_t>(n));
+        // At most five cards: an insertion sort, which also keeps the compiler from
+        // seeing a general sort's larger threshold run past the array.
+        for (std::size_t i = 1; i < n; ++i) {
+            for (std::size_t j = i; j > 0 && chosen[j - 1] > chosen[j]; --j) {
+                std::swap(chosen[j - 1], chosen[j]);
+            }
+        }
         auto take = [&]<std::size_t K>() {
             std::array<int, K> set{};
             std::copy_n(chosen.begin(), K, set.begin());

@@ -1,0 +1,78 @@
+#include "highscorewindow.h"
+
+#include <QDateTime>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QTableWidget>
+#include <QTime>
+#include <QVBoxLayout>
+
+#include "meters.h"
+
+namespace quorvel::meters {
+namespace {
+
+QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignRight) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    return item;
+}
+
+}  // namespace
+
+HighscoreWindow::HighscoreWindow(const Meters& meters, QWidget* parent)
+    : QWidget(parent, Qt::Window), meters_(meters) {
+    setObjectName("Highscore");
+    setWindowTitle("Quorvel - Highscore");
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    table_ = new QTableWidget(0, 6, this);
+    table_->setObjectName("highscoreList");
+    table_->setHorizontalHeaderLabels({"#", "Win", "Hand", "Bet", "Doubled", "Time"});
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+
+    highest_ = new QLabel(this);
+    highest_->setObjectName("highestCredits");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(table_);
+    layout->addWidget(highest_);
+    resize(520, 380);
+
+    connect(&meters_, &Meters::gameEnded, this, &HighscoreWindow::refresh);
+    refresh();
+}
+
+void HighscoreWindow::refresh() {
+    const auto& statistics = meters_.statistics();
+    const auto& list = statistics.highscores();
+    table_->setRowCount(static_cast<int>(list.size()));
+    for (int row = 0; row < static_cast<int>(list.size()); ++row) {
+        const engine::Highscore& entry = list[static_cast<std::size_t>(row)];
+        const QString hand =
+            entry.hand ? QString::fromUtf8(
+                             engine::categoryName(*entry.hand).data(),
+                             static_cast<qsizetype>(engine::categoryName(*entry.hand).size()))
+                       : QString();
+        const QTime time =
+            QDateTime::fromSecsSinceEpoch(
+                std::chrono::duration_cast<std::chrono::seconds>(entry.when.time_since_epoch())
+                    .count())
+                .time();
+        table_->setItem(row, 0, cell(QString::number(row + 1)));
+        table_->setItem(row, 1, cell(QString::number(entry.amount)));
+        table_->setItem(row, 2, cell(hand, Qt::AlignLeft));
+        table_->setItem(row, 3, cell(QString::number(entry.bet)));
+        table_->setItem(
+            row, 4, cell(entry.doublings > 0 ? QString("%1x").arg(entry.doublings) : QString("-")));
+        table_->setItem(row, 5, cell(time.toString("HH:mm:ss")));
+    }
+    highest_->setText(QString("Highest credit balance: %1").arg(statistics.highestCredits()));
+}
+
+}  // namespace quorvel::meters

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QTableWidget;
+
+namespace quorvel::meters {
+
+class Meters;
+
+// The ten biggest wins collected in this run and the highest balance reached.
+class HighscoreWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HighscoreWindow(const Meters& meters, QWidget* parent = nullptr);
+
+    void refresh();
+
+private:
+    const Meters& meters_;
+    QTableWidget* table_;
+    QLabel* highest_;
+};
+
+}  // namespace quorvel::meters

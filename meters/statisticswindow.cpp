@@ -1,0 +1,220 @@
+#include "statisticswindow.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "meters.h"
+
+namespace quorvel::meters {
+namespace {
+
+QString percent(double rate) {
+    return QString::number(rate * 100, 'f', 2) + " %";
+}
+
+QString categoryText(engine::Category category) {
+    const std::string_view name = engine::categoryName(category);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+}  // namespace
+
+StatisticsWindow::StatisticsWindow(const Meters& meters, QWidget* parent)
+    : QWidget(parent, Qt::Window), meters_(meters) {
+    setObjectName("Statistics");
+    setWindowTitle("Quorvel - Statistics");
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* machineBox = new QGroupBox("Machine", this);
+    auto* machineGrid = new QGridLayout(machineBox);
+    addFigure(machineGrid, 0, "Games", "games");
+    addFigure(machineGrid, 1, "Coins bet", "coinsBet");
+    addFigure(machineGrid, 2, "Coins won", "coinsWon");
+    addFigure(machineGrid, 3, "Net", "net");
+    addFigure(machineGrid, 4, "Return", "actualReturn");
+    addFigure(machineGrid, 5, "Biggest win", "biggestWin");
+
+    auto* gambleBox = new QGroupBox("Gamble", this);
+    auto* gambleGrid = new QGridLayout(gambleBox);
+    addFigure(gambleGrid, 0, "Turns won", "gambleWon");
+    addFigure(gambleGrid, 1, "Turns lost", "gambleLost");
+    addFigure(gambleGrid, 2, "Longest winning streak", "longestStreak");
+
+    auto* strategyBox = new QGroupBox("Strategy", this);
+    auto* strategyGrid = new QGridLayout(strategyBox);
+    addFigure(strategyGrid, 0, "Holds rated", "ratedGames");
+    addFigure(strategyGrid, 1, "Holds that cost value", "costlyHolds");
+    addFigure(strategyGrid, 2, "Expected credits they cost", "creditsCost");
+    addFigure(strategyGrid, 3, "Last hold: yours / best", "lastHold");
+    addFigure(strategyGrid, 4, "Your holds' return", "heldReturn");
+    addFigure(strategyGrid, 5, "Perfect play at 5 coins", "perfectReturn5");
+    addFigure(strategyGrid, 6, "Perfect play at 1 to 4 coins", "perfectReturn1");
+
+    hands_ = new QTableWidget(static_cast<int>(engine::kCategories.size()), 3, this);
+    hands_->setObjectName("hitsTable");
+    hands_->setHorizontalHeaderLabels({"Hand", "Hits", "Expected"});
+    hands_->verticalHeader()->hide();
+    hands_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    hands_->setSelectionMode(QAbstractItemView::NoSelection);
+    hands_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    hands_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (std::size_t i = 0; i < engine::kCategories.size(); ++i) {
+        hands_->setItem(static_cast<int>(i), 0,
+                        new QTableWidgetItem(categoryText(engine::kCategories[i])));
+    }
+
+    balance_ = new QLineSeries(this);
+    balance_->setName("Credits after each game");
+    chart_ = new QChart();
+    chart_->addSeries(balance_);
+    axisX_ = new QValueAxis(chart_);
+    axisY_ = new QValueAxis(chart_);
+    axisX_->setLabelFormat("%d");
+    axisY_->setLabelFormat("%d");
+    axisX_->setTitleText("Games");
+    chart_->addAxis(axisX_, Qt::AlignBottom);
+    chart_->addAxis(axisY_, Qt::AlignLeft);
+    balance_->attachAxis(axisX_);
+    balance_->attachAxis(axisY_);
+    chart_->legend()->hide();
+    chart_->setTitle("Credit balance");
+    auto* chartView = new QChartView(chart_, this);
+    chartView->setObjectName("creditChart");
+    chartView->setRenderHint(QPainter::Antialiasing);
+    chartView->setMinimumHeight(220);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(machineBox);
+    left->addWidget(gambleBox);
+    left->addStretch();
+    auto* right = new QVBoxLayout;
+    right->addWidget(hands_);
+    right->addWidget(strategyBox);
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 2);
+    top->addLayout(right, 3);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(chartView, 1);
+    resize(760, 720);
+
+    // The perfect-play figures come from a background computation; look again until
+    // they are there.
+    waitForAnalysis_ = new QTimer(this);
+    waitForAnalysis_->setInterval(200);
+    connect(waitForAnalysis_, &QTimer::timeout, this, [this] {
+        if (meters_.analysis().perfectPlayReady()) {
+            waitForAnalysis_->stop();
+            refresh();
+        }
+    });
+    waitForAnalysis_->start();
+
+    connect(&meters_, &Meters::gameEnded, this, &StatisticsWindow::refresh);
+    refresh();
+}
+
+QLabel* StatisticsWindow::addFigure(QGridLayout* grid, int row, const QString& caption,
+                                    const QString& name) {
+    grid->addWidget(new QLabel(caption), row, 0);
+    auto* value = new QLabel;
+    value->setObjectName(name);
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(value, row, 1);
+    figures_.insert(name, value);
+    return value;
+}
+
+QString StatisticsWindow::figure(const QString& name) const {
+    const QLabel* label = figures_.value(name);
+    return label != nullptr ? label->text() : QString();
+}
+
+void StatisticsWindow::refresh() {
+    const engine::SessionStatistics& s = meters_.statistics();
+    auto set = [this](const char* name, const QString& text) {
+        figures_.value(name)->setText(text);
+    };
+    set("games", QString::number(s.games()));
+    set("coinsBet", QString::number(s.coinsBet()));
+    set("coinsWon", QString::number(s.coinsWon()));
+    set("net", QString::number(s.net()));
+    set("actualReturn", s.coinsBet() > 0 ? percent(s.actualReturn()) : QString("-"));
+    set("biggestWin", QString::number(s.biggestWin()));
+    set("gambleWon", QString::number(s.gambleTurnsWon()));
+    set("gambleLost", QString::number(s.gambleTurnsLost()));
+    set("longestStreak", QString::number(s.longestGambleStreak()));
+
+    const engine::StrategyMeter& meter = s.strategy();
+    set("ratedGames", QString::number(meter.gamesRated));
+    set("costlyHolds", QString::number(meter.costlyHolds));
+    set("creditsCost", QString::number(meter.creditsCost, 'f', 2));
+    set("lastHold",
+        meter.gamesRated > 0
+            ? QString("%1 / %2").arg(meter.lastHeld, 0, 'f', 2).arg(meter.lastBest, 0, 'f', 2)
+            : QString("-"));
+    set("heldReturn", s.coinsBet() > 0
+                          ? percent(meter.heldValue / static_cast<double>(s.coinsBet()))
+                          : QString("-"));
+    const bool analysed = meters_.analysis().perfectPlayReady();
+    set("perfectReturn5",
+        analysed
+            ? QString::number(meters_.analysis().perfectPlay(5).returnRate * 100, 'f', 4) + " %"
+            : QString("computing..."));
+    set("perfectReturn1",
+        analysed
+            ? QString::number(meters_.analysis().perfectPlay(1).returnRate * 100, 'f', 4) + " %"
+            : QString("computing..."));
+    refreshHands();
+    refreshChart();
+}
+
+void StatisticsWindow::refreshHands() {
+    const engine::SessionStatistics& s = meters_.statistics();
+    const bool analysed = meters_.analysis().perfectPlayReady();
+    for (std::size_t i = 0; i < engine::kCategories.size(); ++i) {
+        const int row = static_cast<int>(i);
+        auto* hits = new QTableWidgetItem(QString::number(s.hits()[i]));
+        hits->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        hands_->setItem(row, 1, hits);
+        QString expected = "...";
+        if (analysed) {
+            double sum = 0;
+            for (int bet = engine::kMinBet; bet <= engine::kMaxBet; ++bet) {
+                sum += static_cast<double>(s.gamesAtBet()[static_cast<std::size_t>(bet)]) *
+                       meters_.analysis().perfectPlay(bet).probabilities[i];
+            }
+            expected = QString::number(sum, 'f', 2);
+        }
+        auto* item = new QTableWidgetItem(expected);
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        hands_->setItem(row, 2, item);
+    }
+}
+
+void StatisticsWindow::refreshChart() {
+    const auto& history = meters_.statistics().creditHistory();
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(history.size()));
+    for (std::size_t i = 0; i < history.size(); ++i) {
+        points.append(QPointF(static_cast<double>(i), history[i]));
+    }
+    balance_->replace(points);
+    const auto [lo, hi] = std::minmax_element(history.begin(), history.end());
+    const double margin = std::max(5.0, (*hi - *lo) * 0.05);
+    axisX_->setRange(0, std::max<double>(1, static_cast<double>(history.size() - 1)));
+    axisY_->setRange(*lo - margin, *hi + margin);
+}
+
+}  // namespace quorvel::meters

@@ -1,0 +1,109 @@
+// The statistics and high-score windows after a scripted run of games.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineSeries>
+#include <QTableWidget>
+
+#include "cards.h"
+#include "fakes.h"
+#include "highscorewindow.h"
+#include "meters.h"
+#include "statisticswindow.h"
+
+namespace quorvel::meters {
+namespace {
+
+using quorvel::testing::hand;
+using quorvel::testing::Table;
+
+void drawWith(Table& table, int bet, const char* dealt) {
+    table.machine.placeBet(bet);
+    const auto codes = hand(dealt);
+    std::copy(codes.begin(), codes.end(), table.machine.state().hand.begin());
+    for (int k = 0; k < 5; ++k) {
+        table.machine.toggleHold(k);
+    }
+    table.machine.draw();
+}
+
+QString cellText(const QTableWidget* table, int row, int column) {
+    const QTableWidgetItem* item = table->item(row, column);
+    return item != nullptr ? item->text() : QString();
+}
+
+TEST(StatisticsWindow, ShowsTheRunAfterEveryGame) {
+    Table table;
+    Meters meters(table.machine);
+    StatisticsWindow window(meters);
+    EXPECT_EQ(window.figure("games"), "0");
+    EXPECT_EQ(window.figure("actualReturn"), "-");
+
+    drawWith(table, 2, "KH KD KS 4C 4H");  // full house, 16
+    table.machine.takeWin();
+    EXPECT_EQ(window.figure("games"), "1") << "updates as the game ends";
+    drawWith(table, 1, "2H 5D 8S JC KH");  // nothing
+    drawWith(table, 5, "AS KS QS JS JD");  // jacks, held whole: a costly hold
+    table.machine.takeWin();
+
+    EXPECT_EQ(window.figure("games"), "3");
+    EXPECT_EQ(window.figure("coinsBet"), "8");
+    EXPECT_EQ(window.figure("coinsWon"), "21");
+    EXPECT_EQ(window.figure("net"), "13");
+    EXPECT_EQ(window.figure("actualReturn"), "262.50 %");
+    EXPECT_EQ(window.figure("biggestWin"), "16");
+    EXPECT_EQ(window.figure("ratedGames"), "3");
+    EXPECT_EQ(window.figure("costlyHolds"), "2");  // the nothing hand kept whole, and the jacks
+
+    const auto* hits = window.findChild<QTableWidget*>("hitsTable");
+    ASSERT_NE(hits, nullptr);
+    EXPECT_EQ(cellText(hits, 3, 0), "FULL HOUSE");
+    EXPECT_EQ(cellText(hits, 3, 1), "1");
+    EXPECT_EQ(cellText(hits, 8, 1), "1");
+
+    // Once the background analysis is done, the expected hits follow the bets played.
+    meters.analysis().perfectPlay(5);
+    window.refresh();
+    EXPECT_EQ(window.figure("perfectReturn5"), "97.2984 %");
+    const double expectedJacks = 2 * meters.analysis().perfectPlay(1).probabilities[8] +
+                                 meters.analysis().perfectPlay(5).probabilities[8];
+    EXPECT_EQ(cellText(hits, 8, 2), QString::number(expectedJacks, 'f', 2));
+
+    const QLineSeries& series = window.balance();
+    ASSERT_EQ(series.count(), 4);
+    EXPECT_EQ(series.at(0).y(), 0);
+    EXPECT_EQ(series.at(1).y(), 14);
+    EXPECT_EQ(series.at(3).y(), 13);  // 14 - 1, then - 5 + 5
+}
+
+TEST(HighscoreWindow, ListsTheBiggestWinsFirst) {
+    Table table;
+    Meters meters(table.machine);
+    HighscoreWindow window(meters);
+    for (int bet : {1, 5, 3}) {
+        drawWith(table, bet, "KH KD KS 4C 4H");
+        table.machine.takeWin();
+    }
+    const auto* list = window.findChild<QTableWidget*>("highscoreList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->rowCount(), 3);
+    EXPECT_EQ(cellText(list, 0, 1), "40");
+    EXPECT_EQ(cellText(list, 1, 1), "24");
+    EXPECT_EQ(cellText(list, 2, 1), "8");
+    EXPECT_EQ(cellText(list, 0, 2), "FULL HOUSE");
+    EXPECT_EQ(cellText(list, 0, 3), "5");
+    const auto* highest = window.findChild<QLabel*>("highestCredits");
+    EXPECT_EQ(highest->text(), "Highest credit balance: 63");
+}
+
+}  // namespace
+}  // namespace quorvel::meters
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
