@@ -9,6 +9,7 @@
 #include "machine.h"
 #include "picturestore.h"
 #include "random.h"
+#include "windowdirectory.h"
 
 namespace quorvel::table {
 
@@ -41,6 +42,9 @@ public:
     // Sets Image2's picture from a file, or clears it for an empty path. A file that
     // cannot be loaded is a toolkit::PictureError for the caller; the picture stays.
     void setBackgroundPicture(const std::string& path);
+
+    // The windows the menu opens; without a directory those commands do nothing.
+    void setWindowDirectory(WindowDirectory* directory) { windows_ = directory; }
 
     // Each motion step is held on screen for a moment; off for tests and benchmarks.
     void setMotionPacing(bool on);
@@ -82,6 +86,8 @@ protected:
 private:
     void fillScreenUnlessMaximised();
     void buildMenu();
+    // Shows a window of the layers above; the table is disabled until it closes.
+    void openDialog(WindowDirectory::Window window, bool disableFirst);
     void connectControls();
     // The one way game code is run from an event: a failure that escapes the game
     // is shown, the bet goes back and the coins take the next game.
@@ -96,6 +102,7 @@ private:
     QtMediaPlayer* mediaPlayer2_;
     engine::Machine machine_;
     TableView* view_;
+    WindowDirectory* windows_ = nullptr;
     bool maximiseChecked_ = false;
 };
 

@@ -7,6 +7,8 @@
 
 namespace quorvel::table {
 
+using Window = WindowDirectory::Window;
+
 void Form1::buildMenu() {
     QMenuBar* bar = menuBar();
     auto topMenu = [bar](const char* name, const QString& caption) {
@@ -42,28 +44,62 @@ void Form1::buildMenu() {
 }
 
 void Form1::EndGame_Click() {
-    // The other windows first and the table last; then the process ends, whatever
-    // window may still be open.
+    if (windows_ != nullptr) {
+        for (Window window : {Window::frmSplash1, Window::frmOptions, Window::frmOptions1,
+                              Window::frmSplash, Window::frmSplash1}) {
+            windows_->unload(window);
+        }
+    }
+    close();
+    // Ending the process closes whatever window is still open, the help browser too.
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window != this && window->isVisible()) {
             window->close();
         }
     }
-    close();
     QCoreApplication::quit();
 }
 
-// The windows behind these commands come with the dialogs, the info box and the
-// help browser; until they are wired the commands do nothing.
+void Form1::openDialog(Window window, bool disableFirst) {
+    if (windows_ == nullptr) {
+        return;
+    }
+    if (disableFirst) {
+        setEnabled(false);
+    }
+    windows_->show(window);
+    setEnabled(false);
+}
+
+void Form1::backgroundpicture_Click() {
+    openDialog(Window::Dialog4, false);
+}
+void Form1::backcolor_Click() {
+    openDialog(Window::frmOptions, true);
+}
+void Form1::soundconf_Click() {
+    openDialog(Window::Dialog, false);
+}
+void Form1::deckblatt_Click() {
+    openDialog(Window::frmOptions1, false);
+}
+void Form1::gspeed_Click() {
+    openDialog(Window::Dialog2, false);
+}
+void Form1::Info_Click() {
+    openDialog(Window::frmSplash1, true);
+}
+
+void Form1::ohelp_Click() {
+    // The help browser may stay open beside a game: the table stays enabled.
+    if (windows_ != nullptr) {
+        windows_->show(Window::frmBrowser);
+    }
+}
+
+// What these three do is still to be decided; until then they do nothing.
 void Form1::showhi_Click() {}
 void Form1::showstat_Click() {}
-void Form1::backgroundpicture_Click() {}
-void Form1::backcolor_Click() {}
-void Form1::soundconf_Click() {}
-void Form1::deckblatt_Click() {}
-void Form1::gspeed_Click() {}
 void Form1::saveopt_Click() {}
-void Form1::ohelp_Click() {}
-void Form1::Info_Click() {}
 
 }  // namespace quorvel::table

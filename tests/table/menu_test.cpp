@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tablewindow.h"
+#include "windowdirectory.h"
 
 namespace quorvel::testing {
 namespace {
@@ -78,6 +79,74 @@ TEST(Form1Menu, QuitGameClosesTheTableAndEveryOtherWindow) {
     table.form.findChild<QAction*>(QStringLiteral("EndGame"))->trigger();
     EXPECT_FALSE(table.form.isVisible());
     EXPECT_FALSE(other.isVisible());
+}
+
+using Window = table::WindowDirectory::Window;
+
+// Records what the menu asks of the windows above the table.
+class FakeWindows : public table::WindowDirectory {
+public:
+    explicit FakeWindows(QWidget& table) : table_(table) {}
+    struct Call {
+        std::string what;
+        Window window;
+        bool tableEnabled;
+        bool operator==(const Call&) const = default;
+    };
+    QWidget* load(Window) override { return nullptr; }
+    void show(Window window) override { calls.push_back({"show", window, table_.isEnabled()}); }
+    void unload(Window window) override { calls.push_back({"unload", window, table_.isEnabled()}); }
+    bool isOpen(Window) const override { return false; }
+
+    std::vector<Call> calls;
+
+private:
+    QWidget& table_;
+};
+
+struct CommandRow {
+    const char* action;
+    Window window;
+    bool enabledWhenShown;  // the table's state as the window is shown
+    bool enabledAfter;
+};
+
+TEST(Form1Menu, CommandsOpenTheirWindowsAndDisableTheTableAsDesigned) {
+    const CommandRow rows[] = {
+        {"backgroundpicture", Window::Dialog4, true, false},
+        {"backcolor", Window::frmOptions, false, false},
+        {"soundconf", Window::Dialog, true, false},
+        {"deckblatt", Window::frmOptions1, true, false},
+        {"gspeed", Window::Dialog2, true, false},
+        {"Info", Window::frmSplash1, false, false},
+        {"ohelp", Window::frmBrowser, true, true},
+    };
+    for (const CommandRow& row : rows) {
+        TableWindow table;
+        FakeWindows windows(table.form);
+        table.form.setWindowDirectory(&windows);
+        table.form.findChild<QAction*>(QLatin1String(row.action))->trigger();
+        const std::vector<FakeWindows::Call> expected = {
+            {"show", row.window, row.enabledWhenShown}};
+        EXPECT_EQ(windows.calls, expected) << row.action;
+        EXPECT_EQ(table.form.isEnabled(), row.enabledAfter) << row.action;
+    }
+}
+
+TEST(Form1Menu, QuitUnloadsTheWindowsInTheDesignedOrderBeforeTheTable) {
+    TableWindow table;
+    FakeWindows windows(table.form);
+    table.form.setWindowDirectory(&windows);
+    table.form.findChild<QAction*>(QStringLiteral("EndGame"))->trigger();
+    std::vector<Window> unloaded;
+    for (const FakeWindows::Call& call : windows.calls) {
+        EXPECT_EQ(call.what, "unload");
+        unloaded.push_back(call.window);
+    }
+    EXPECT_EQ(unloaded,
+              (std::vector<Window>{Window::frmSplash1, Window::frmOptions, Window::frmOptions1,
+                                   Window::frmSplash, Window::frmSplash1}));
+    EXPECT_FALSE(table.form.isVisible());
 }
 
 }  // namespace
