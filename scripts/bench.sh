@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds Quorvel in Release and prints its performance figures, each beside the
+# reference measured in the same run.
+#   bench.sh             engine, analyser, table window, start-up, memory (minutes)
+#   bench.sh --fairness  also a billion-game outcome battery and the full dieharder
+#                        battery on the generator (a couple of hours)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+fairness=0
+[ "${1:-}" = "--fairness" ] && fairness=1
+
+scripts/deps.sh test
+if [ ! -f build-release/build.ninja ]; then
+    cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_TESTS=OFF
+fi
+cmake --build build-release -j "$(nproc)"
+cd build-release
+
+echo "== hand evaluation over all 2,598,960 hands, and the generator"
+bench/evaluation_bench --benchmark_min_time=1
+
+echo
+echo "== strategy analyser (targets: 32 holds < 5 us, tables + full game < 1 s, tables <= 16 MB)"
+bench/analyzer_bench
+
+echo
+echo "== table window: motions paced and unpaced, start-up and memory beside a minimal Qt window"
+xvfb-run -a -s "-screen 0 1024x768x24" bench/table_bench
+
+for extra in bench/shell_bench; do
+    if [ -x "$extra" ]; then
+        echo
+        echo "== $(basename "$extra")"
+        xvfb-run -a -s "-screen 0 1024x768x24" "$extra"
+    fi
+done
+
+echo
+echo "== memory after 100 and after 10,000 games"
+bench/soak_bench
+
+if [ "$fairness" = 1 ]; then
+    echo
+    echo "== outcome battery over a billion games"
+    tools/quorvel-fairness --games 1000000000 --threads "$(nproc)"
+    echo
+    echo "== dieharder, full battery"
+    ../scripts/dieharder.sh full tools/quorvel-rngstream
+fi
