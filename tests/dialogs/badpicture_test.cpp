@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+#include <QFile>
+#include <QMessageBox>
+#include <functional>
+
+#include "picturefolder.h"
+
+namespace quorvel::testing {
+namespace {
+
+using dialogs::Dialog4;
+
+long peakMemoryKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+struct BadPicture {
+    const char* name;
+    // Lays the file into the folder before the dialog lists it; returns the name
+    // to select, empty for none.
+    std::function<QString(const PictureFolder&)> lay;
+    // Runs after the dialog has listed the folder and the name is selected.
+    std::function<void(const PictureFolder&)> afterListing;
+};
+
+QByteArray validJpeg() {
+    return jpegBytes(QSize(320, 240), QColor(40, 90, 160));
+}
+
+const BadPicture kBadPictures[] = {
+    {"nothing selected", [](const PictureFolder&) { return QString(); }, nullptr},
+    {"zero-byte file",
+     [](const PictureFolder& folder) {
+         writeFile(folder.file("empty.jpg"), QByteArray());
+         return QStringLiteral("empty.jpg");
+     },
+     nullptr},
+    {"cut off inside the header",
+     [](const PictureFolder& folder) {
+         writeFile(folder.file("cut.jpg"), validJpeg().left(120));
+         return QStringLiteral("cut.jpg");
+     },
+     nullptr},
+    {"text file named .jpg",
+     [](const PictureFolder& folder) {
+         writeFile(folder.file("notes.JPG"), "These are not the pixels you are looking for.\n");
+         return QStringLiteral("notes.JPG");
+     },
+     nullptr},
+    {"header claiming 60000 x 60000 pixels",
+     [](const PictureFolder& folder) {
+         writeFile(folder.file("huge.jpg"), jpegClaiming(QSize(60000, 60000)));
+         return QStringLiteral("huge.jpg");
+     },
+     nullptr},
+    {"deleted after it was listed",
+     [](const PictureFolder& folder) {
+         writeFile(folder.file("gone.jpg"), validJpeg());
+         return QStringLiteral("gone.jpg");
+     },
+     [](const PictureFolder& folder) { QFile::remove(folder.file("gone.jpg")); }},
+    {"without read permission",
+     [](const PictureFolder& folder) {
+         writeFile(folder.file("locked.jpg"), validJpeg());
+         QFile::setPermissions(folder.file("locked.jpg"), QFileDevice::WriteOwner);
+         return QStringLiteral("locked.jpg");
+     },
+     nullptr},
+};
+
+class AssignBadPicture : public ::testing::TestWithParam<BadPicture> {};
+
+TEST_P(AssignBadPicture, ShowsTheMessageAndLeavesTheTableAsItWas) {
+    const BadPicture& row = GetParam();
+    if (QLatin1String(row.name) == QLatin1String("without read permission") && geteuid() == 0) {
+        // Permission bits do not stop the superuser from reading.
+        GTEST_SKIP() << "running as root";
+    }
+    PictureFolder folder;
+    writeFile(folder.file("before.jpg"), validJpeg());
+    const QString bad = row.lay(folder);
+
+    Table table;
+    table.form.setBackgroundPicture(folder.file("before.jpg").toStdString());
+    const toolkit::PictureRef before = table.form.model().Image2.Picture();
+    QPointer<Dialog4> dialog = openDialog<Dialog4>(table);
+    if (!bad.isEmpty()) {
+        selectFile(*dialog, bad);
+        ASSERT_EQ(dialog->File1()->FileName(), bad);
+    }
+    if (row.afterListing) {
+        row.afterListing(folder);
+    }
+
+    const long memoryBefore = peakMemoryKiB();
+    MessageBoxes boxes;
+    dialog->Command3_Click();
+
+    ASSERT_EQ(boxes.seen().size(), 1);
+    EXPECT_EQ(boxes.seen().first().text, Dialog4::kCannotLoad);
+    EXPECT_EQ(boxes.seen().first().title, QLatin1String("Quorvel"));
+    EXPECT_EQ(boxes.seen().first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(table.form.model().Image2.Picture(), before);
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_TRUE(dialog->isVisible());
+    // Far less than the 14 GB such a header would ask for when decoded.
+    EXPECT_LT(peakMemoryKiB() - memoryBefore, 200L * 1024);
+    dialog->Command1_Click();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialog4, AssignBadPicture, ::testing::ValuesIn(kBadPictures),
+                         [](const ::testing::TestParamInfo<BadPicture>& row) {
+                             std::string name;
+                             for (const char* c = row.param.name; *c != '\0'; ++c) {
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) {
+                                     name += *c;
+                                 }
+                             }
+                             return name;
+                         });
+
+TEST(AssignPicture, ANameWithSpacesAndAccentsLoads) {
+    PictureFolder folder;
+    const QString name = QStringLiteral("Grüner Filz – Spieltisch Nr 1.jpg");
+    writeFile(folder.file(name), validJpeg());
+    Table table;
+    QPointer<Dialog4> dialog = openDialog<Dialog4>(table);
+    selectFile(*dialog, name);
+    MessageBoxes boxes;
+    dialog->Command3_Click();
+    EXPECT_TRUE(boxes.seen().isEmpty());
+    EXPECT_EQ(table.form.model().Image2.Picture(),
+              toolkit::PictureRef::file(folder.file(name).toStdString()));
+    dialog->Command1_Click();
+}
+
+TEST(AssignPicture, AJpgCutOffInsideItsPixelsNeitherCrashesNorHangs) {
+    PictureFolder folder;
+    const QByteArray whole = validJpeg();
+    writeFile(folder.file("half.jpg"), whole.left(whole.size() / 2));
+    Table table;
+    QPointer<Dialog4> dialog = openDialog<Dialog4>(table);
+    selectFile(*dialog, QStringLiteral("half.jpg"));
+    MessageBoxes boxes;
+    dialog->Command3_Click();
+    // Either the table shows it or the message says it cannot.
+    const bool shown = table.form.model().Image2.Picture() ==
+                       toolkit::PictureRef::file(folder.file("half.jpg").toStdString());
+    EXPECT_NE(shown, boxes.seen().size() == 1);
+    dialog->Command1_Click();
+}
+
+// The table's file loader still shows the decodable top of such a file, the rest
+// grey; enable once it refuses a JPG whose pixel data ends early.
+TEST(AssignPicture, DISABLED_AJpgCutOffInsideItsPixelsIsRefused) {
+    PictureFolder folder;
+    const QByteArray whole = validJpeg();
+    writeFile(folder.file("half.jpg"), whole.left(whole.size() / 2));
+    Table table;
+    QPointer<Dialog4> dialog = openDialog<Dialog4>(table);
+    selectFile(*dialog, QStringLiteral("half.jpg"));
+    MessageBoxes boxes;
+    dialog->Command3_Click();
+    EXPECT_EQ(boxes.texts(), QStringList({Dialog4::kCannotLoad}));
+    EXPECT_TRUE(table.form.model().Image2.Picture().empty());
+    dialog->Command1_Click();
+}
+
+}  // namespace
+}  // namespace quorvel::testing

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+#include "coverbutton.h"
+#include "dialog.h"
+#include "dialog2.h"
+#include "dialog4.h"
+#include "dialogtesting.h"
+#include "frmoptions.h"
+#include "frmoptions1.h"
+#include "picturefolder.h"
+
+namespace quorvel::testing {
+namespace {
+
+using dialogs::SettingsDialog;
+
+struct Window {
+    const char* name;
+    std::function<QPointer<SettingsDialog>(Table&)> open;
+    // The button that leaves the window; none for the cover dialog, which is
+    // left by choosing a back.
+    const char* closingButton;
+};
+
+template <typename Dialog>
+std::function<QPointer<SettingsDialog>(Table&)> opener() {
+    return [](Table& table) { return QPointer<SettingsDialog>(openDialog<Dialog>(table)); };
+}
+
+const Window kWindows[] = {
+    {"Dialog", opener<dialogs::Dialog>(), "Command1"},
+    {"Dialog2", opener<dialogs::Dialog2>(), "OKButton"},
+    {"frmOptions", opener<dialogs::frmOptions>(), "cmdOK"},
+    {"frmOptions1", opener<dialogs::frmOptions1>(), nullptr},
+    {"Dialog4", opener<dialogs::Dialog4>(), "Command1"},
+};
+
+class Closing : public ::testing::TestWithParam<Window> {
+protected:
+    PictureFolder folder;  // Dialog4 lists the current folder
+    Table table;
+};
+
+TEST_P(Closing, HasATitleButNoCloseBox) {
+    QPointer<SettingsDialog> dialog = GetParam().open(table);
+    EXPECT_EQ(dialog->objectName(), QLatin1String(GetParam().name));
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint));
+    dialog->close();
+}
+
+TEST_P(Closing, ItsOwnButtonEnablesTheTableAndUnloads) {
+    const Window& window = GetParam();
+    if (window.closingButton == nullptr) {
+        GTEST_SKIP() << "left by choosing a back (see the cover dialog's tests)";
+    }
+    QPointer<SettingsDialog> dialog = window.open(table);
+    EXPECT_FALSE(table.form.isEnabled());
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QLatin1String(window.closingButton)),
+                      Qt::LeftButton);
+    processDeletes();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_TRUE(table.form.isEnabled());
+}
+
+TEST_P(Closing, AForcedCloseEnablesTheTableToo) {
+    QPointer<SettingsDialog> dialog = GetParam().open(table);
+    EXPECT_TRUE(dialog->close());
+    processDeletes();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_TRUE(table.form.isEnabled());
+}
+
+TEST_P(Closing, EscapeActsAsItsOwnButton) {
+    QPointer<SettingsDialog> dialog = GetParam().open(table);
+    QTest::keyClick(dialog.data(), Qt::Key_Escape);
+    processDeletes();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_TRUE(table.form.isEnabled());
+}
+
+TEST_P(Closing, EachOpeningIsAFreshWindow) {
+    QPointer<SettingsDialog> first = GetParam().open(table);
+    first->close();
+    processDeletes();
+    QPointer<SettingsDialog> second = GetParam().open(table);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_FALSE(second.isNull());
+    second->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(SettingsDialogs, Closing, ::testing::ValuesIn(kWindows),
+                         [](const ::testing::TestParamInfo<Window>& row) {
+                             return std::string(row.param.name);
+                         });
+
+TEST(ForcedClose, OfTheColourDialogKeepsTheSampleColourLikeOk) {
+    PictureFolder folder;
+    Table table;
+    QPointer<dialogs::frmOptions> dialog = openDialog<dialogs::frmOptions>(table);
+    dialog->setSampleColour(dialogs::frmOptions::kNavy);
+    dialog->close();
+    EXPECT_EQ(table.form.backColor(), dialogs::frmOptions::kNavy);
+    EXPECT_TRUE(table.form.isEnabled());
+}
+
+TEST(ForcedClose, OfTheCoverDialogBeforeAChoiceKeepsTheCover) {
+    Table table;
+    table.form.model().Label1.setCaption("105");
+    QPointer<dialogs::frmOptions1> dialog = openDialog<dialogs::frmOptions1>(table);
+    dialog->close();
+    processDeletes();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(table.form.model().Label1.Caption(), "105");
+    EXPECT_TRUE(table.form.isEnabled());
+}
+
+TEST(ForcedClose, OfTheCoverDialogDuringThePauseKeepsTheChoice) {
+    Table table;
+    QPointer<dialogs::frmOptions1> dialog = openDialog<dialogs::frmOptions1>(table);
+    dialog->Command3_Click();
+    dialog->close();
+    processDeletes();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(table.form.model().Label1.Caption(), "103");
+    EXPECT_TRUE(table.form.isEnabled());
+}
+
+}  // namespace
+}  // namespace quorvel::testing

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "dialogtesting.h"
+#include "frmoptions.h"
+#include "settingsdialog.h"
+#include "swatchbutton.h"
+
+namespace quorvel::testing {
+namespace {
+
+using dialogs::frmOptions;
+
+// What the table's "Background color..." command does before it shows the dialog.
+QPointer<frmOptions> openPrepared(Table& table) {
+    table.form.setEnabled(false);
+    QPointer<frmOptions> dialog = new frmOptions(table.form);
+    for (toolkit::Colour colour :
+         {frmOptions::kBlack, frmOptions::kGreen, frmOptions::kNavy, frmOptions::kDarkRed}) {
+        if (table.form.backColor() == colour) {
+            dialog->setSampleColour(colour);
+        }
+    }
+    dialog->show();
+    return dialog;
+}
+
+toolkit::Colour shownSample(const frmOptions& dialog) {
+    return dialogs::designColour(dialog.Label_backcolor()->palette().color(QPalette::Window));
+}
+
+TEST(ColourDialog, EachSwatchPaintsTheSampleAndTheTable) {
+    struct Row {
+        const char* swatch;
+        toolkit::Colour face;
+        toolkit::Colour applied;
+    };
+    // The dark red swatch shows a brighter red than the one it applies.
+    const Row rows[] = {
+        {"change_to_green", 0x0FAC0F, 0x0FAC0F},
+        {"change_to_blue", 0x800000, 0x800000},
+        {"Command4", 0x000080, 0x000050},
+        {"change_to_black", 0x000000, 0x000000},
+    };
+    Table table;
+    QPointer<frmOptions> dialog = openPrepared(table);
+    for (const Row& row : rows) {
+        auto* swatch = dialog->findChild<dialogs::SwatchButton*>(QLatin1String(row.swatch));
+        ASSERT_NE(swatch, nullptr) << row.swatch;
+        EXPECT_EQ(swatch->BackColor(), row.face) << row.swatch;
+        QTest::mouseClick(swatch, Qt::LeftButton);
+        EXPECT_EQ(dialog->sampleColour(), row.applied) << row.swatch;
+        EXPECT_EQ(shownSample(*dialog), row.applied) << row.swatch;
+        EXPECT_EQ(table.form.backColor(), row.applied) << row.swatch;
+    }
+    // OK keeps the last one.
+    QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
+    processDeletes();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_TRUE(table.form.isEnabled());
+    EXPECT_EQ(table.form.backColor(), frmOptions::kBlack);
+}
+
+TEST(ColourDialog, SampleOpensWithTheTablesColour) {
+    Table table;
+    QPointer<frmOptions> dialog = openPrepared(table);
+    EXPECT_EQ(dialog->sampleColour(), frmOptions::kBlack);  // the table starts black
+    dialog->Command4_Click();
+    dialog->cmdOK_Click();
+    processDeletes();
+
+    dialog = openPrepared(table);
+    EXPECT_EQ(dialog->sampleColour(), frmOptions::kDarkRed);
+    EXPECT_EQ(shownSample(*dialog), frmOptions::kDarkRed);
+    dialog->cmdOK_Click();
+    EXPECT_EQ(table.form.backColor(), frmOptions::kDarkRed);
+}
+
+TEST(ColourDialog, AColourOutsideTheFourLeavesTheTableAlone) {
+    Table table;
+    table.form.setBackColor(frmOptions::kNavy);
+    QPointer<frmOptions> dialog = openPrepared(table);
+    dialog->setSampleColour(0x000080);  // the dark red swatch's face, not a table colour
+    dialog->applyChosenColour();
+    EXPECT_EQ(table.form.backColor(), frmOptions::kNavy);
+    dialog->cmdOK_Click();
+    EXPECT_EQ(table.form.backColor(), frmOptions::kNavy);
+}
+
+TEST(ColourDialog, ControlsAreThoseOfTheDesign) {
+    Table table;
+    QPointer<frmOptions> dialog = openPrepared(table);
+    EXPECT_EQ(dialog->windowTitle(), QLatin1String("Background color"));
+    EXPECT_EQ(dialog->windowType(), Qt::Tool);
+    EXPECT_EQ(dialog->size(), QSize(199, 171));
+    EXPECT_EQ(dialog->cmdOK()->text(), QLatin1String("&OK"));
+    EXPECT_EQ(dialog->Label_backcolor()->objectName(), QLatin1String("Label_backcolor"));
+    EXPECT_EQ(dialog->Label_backcolor()->geometry(), QRect(8, 48, 185, 57));
+    const int lefts[] = {8, 56, 104, 152};
+    int i = 0;
+    for (QWidget* swatch : {static_cast<QWidget*>(dialog->change_to_green()),
+                            static_cast<QWidget*>(dialog->change_to_black()),
+                            static_cast<QWidget*>(dialog->change_to_blue()),
+                            static_cast<QWidget*>(dialog->Command4())}) {
+        EXPECT_EQ(swatch->geometry(), QRect(lefts[i++], 8, 41, 25))
+            << swatch->objectName().toStdString();
+    }
+    dialog->cmdOK_Click();
+}
+
+}  // namespace
+}  // namespace quorvel::testing

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+#include <array>
+#include <string>
+
+#include "coverbutton.h"
+#include "dialogtesting.h"
+#include "frmoptions1.h"
+
+namespace quorvel::testing {
+namespace {
+
+using dialogs::CoverButton;
+using dialogs::frmOptions1;
+
+struct Cover {
+    const char* button;
+    const char* id;
+    int left;
+    const char* disabledLook;
+};
+
+// Left to right as the dialog shows them.
+const std::array<Cover, 4> kCovers{{
+    {"Command1", "101", 16, "101_DISABLED"},
+    {"Command2", "104", 96, "greyed 104"},
+    {"Command4", "105", 176, "greyed 105"},
+    {"Command3", "103", 256, "greyed 103"},
+}};
+
+CoverButton* coverButton(frmOptions1& dialog, const char* name) {
+    return dialog.findChild<CoverButton*>(QLatin1String(name));
+}
+
+// Long enough for the pause on a busy machine; the pause itself is 0.3 s.
+constexpr int kPauseWaitMs = 5000;
+
+TEST(CoverDialog, ButtonsShowTheFourBacksInTheirLooks) {
+    Table table;
+    QPointer<frmOptions1> dialog = openDialog<frmOptions1>(table);
+    for (const Cover& cover : kCovers) {
+        CoverButton* button = coverButton(*dialog, cover.button);
+        ASSERT_NE(button, nullptr) << cover.button;
+        EXPECT_EQ(button->geometry(), QRect(cover.left, 16, 73, 97)) << cover.button;
+        EXPECT_EQ(button->shownPicture(), QLatin1String(cover.id)) << cover.button;
+        button->setDown(true);
+        EXPECT_EQ(button->shownPicture(), QLatin1String(cover.id) + QLatin1String("_PRESSED"))
+            << cover.button;
+        button->setDown(false);
+        button->setEnabled(false);
+        EXPECT_EQ(button->shownPicture(), QLatin1String(cover.disabledLook)) << cover.button;
+        button->setEnabled(true);
+    }
+    EXPECT_EQ(dialog->windowTitle(), QLatin1String("Cover"));
+    EXPECT_EQ(dialog->size(), QSize(348, 133));
+}
+
+TEST(CoverDialog, AClickWritesTheIdPausesAndCloses) {
+    for (const Cover& cover : kCovers) {
+        Table table;
+        table.form.model().Label1.setCaption("103");
+        QPointer<frmOptions1> dialog = openDialog<frmOptions1>(table);
+        QTest::mouseClick(coverButton(*dialog, cover.button), Qt::LeftButton);
+
+        EXPECT_EQ(table.form.model().Label1.Caption(), cover.id) << cover.button;
+        EXPECT_TRUE(dialog->isPausing());
+        for (const Cover& other : kCovers) {
+            EXPECT_EQ(coverButton(*dialog, other.button)->isEnabled(), &other == &cover)
+                << cover.button << " " << other.button;
+        }
+        // The table stays disabled through the pause.
+        EXPECT_FALSE(table.form.isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), kPauseWaitMs);
+        EXPECT_TRUE(table.form.isEnabled());
+        EXPECT_EQ(table.form.model().Label1.Caption(), cover.id);
+    }
+}
+
+TEST(CoverDialog, ThePauseTakesNoInput) {
+    Table table;
+    QPointer<frmOptions1> dialog = openDialog<frmOptions1>(table);
+    CoverButton* chosen = dialog->Command2();
+    QTest::mouseClick(chosen, Qt::LeftButton);
+    QSignalSpy clicks(chosen, &QAbstractButton::clicked);
+    QTest::mouseClick(chosen, Qt::LeftButton);
+    QTest::keyClick(chosen, Qt::Key_Space);
+    EXPECT_EQ(clicks.count(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), kPauseWaitMs);
+    EXPECT_EQ(table.form.model().Label1.Caption(), "104");
+}
+
+TEST(CoverDialog, ChoosingTheCurrentBackWritesItAgainAndCloses) {
+    Table table;
+    QPointer<frmOptions1> dialog = openDialog<frmOptions1>(table);
+    dialog->Command1_Click();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), kPauseWaitMs);
+    EXPECT_EQ(table.form.model().Label1.Caption(), "101");
+    EXPECT_TRUE(table.form.isEnabled());
+}
+
+TEST(CoverDialog, ABackChosenMidGameShowsOnlyAtTheNextBack) {
+    Table table;
+    table.form.coin1_Click();
+    toolkit::Form1Model& model = table.form.model();
+    std::array<toolkit::PictureRef, 5> faces;
+    for (int position = 0; position < 5; ++position) {
+        faces[static_cast<std::size_t>(position)] = model.card(position).Picture();
+    }
+
+    QPointer<frmOptions1> dialog = openDialog<frmOptions1>(table);
+    dialog->Command2_Click();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), kPauseWaitMs);
+    for (int position = 0; position < 5; ++position) {
+        EXPECT_EQ(model.card(position).Picture(), faces[static_cast<std::size_t>(position)])
+            << position;
+    }
+
+    table.form.machine().showCardBack(model.Bild1);
+    EXPECT_EQ(model.Bild1.Picture(), toolkit::PictureRef::resource("104"));
+}
+
+}  // namespace
+}  // namespace quorvel::testing
