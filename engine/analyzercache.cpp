@@ -4,16 +4,20 @@
 
 namespace quorvel::engine {
 
-AnalyzerCache::AnalyzerCache() {
-    analyzer_ =
-        std::async(std::launch::async, [] {
-            return std::shared_ptr<const StrategyAnalyzer>(std::make_shared<StrategyAnalyzer>());
-        }).share();
-    perfectPlay_ = std::async(std::launch::async, [tables = analyzer_] {
-                       const auto& analyzer = *tables.get();
-                       return std::pair{analyzer.fullGame(1, 1), analyzer.fullGame(5, 1)};
-                   }).share();
+namespace {
+
+std::shared_ptr<const StrategyAnalyzer> buildAnalyzer() {
+    return std::make_shared<const StrategyAnalyzer>();
 }
+
+}  // namespace
+
+AnalyzerCache::AnalyzerCache()
+    : analyzer_(std::async(std::launch::async, buildAnalyzer).share()),
+      perfectPlay_(std::async(std::launch::async, [tables = analyzer_] {
+                       const StrategyAnalyzer& analyzer = *tables.get();
+                       return std::pair{analyzer.fullGame(1, 1), analyzer.fullGame(5, 1)};
+                   }).share()) {}
 
 const StrategyAnalyzer& AnalyzerCache::analyzer() const {
     return *analyzer_.get();

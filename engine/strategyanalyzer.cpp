@@ -16,7 +16,7 @@ using Counts = std::array<std::int64_t, kCategoryCount>;
 struct Binomials {
     std::array<std::array<std::int64_t, 6>, kCards + 1> c{};
     constexpr Binomials() {
-        for (int n = 0; n <= kCards; ++n) {
+        for (std::size_t n = 0; n < c.size(); ++n) {
             c[n][0] = 1;
             for (int k = 1; k <= 5; ++k) {
                 c[n][k] = n == 0 ? 0 : c[n - 1][k - 1] + c[n - 1][k];
@@ -73,6 +73,8 @@ struct StrategyAnalyzer::Tables {
     Tables();
     template <std::size_t K>
     Counts lookup(const std::array<int, K>& sorted) const;
+    // The counts for the first n cards of an ascending array.
+    Counts lookupFirst(const std::array<int, 5>& sorted, std::size_t n) const;
 
     template <std::size_t K, typename From, typename To>
     static void widen(const From& larger, To& smaller);
@@ -172,6 +174,31 @@ Counts StrategyAnalyzer::Tables::lookup(const std::array<int, K>& sorted) const 
     return counts;
 }
 
+template <std::size_t K>
+std::array<int, K> firstCards(const std::array<int, 5>& sorted) {
+    std::array<int, K> set{};
+    std::copy_n(sorted.begin(), K, set.begin());
+    return set;
+}
+
+Counts StrategyAnalyzer::Tables::lookupFirst(const std::array<int, 5>& sorted,
+                                             std::size_t n) const {
+    switch (n) {
+        case 0:
+            return lookup(firstCards<0>(sorted));
+        case 1:
+            return lookup(firstCards<1>(sorted));
+        case 2:
+            return lookup(firstCards<2>(sorted));
+        case 3:
+            return lookup(firstCards<3>(sorted));
+        case 4:
+            return lookup(firstCards<4>(sorted));
+        default:
+            return lookup(sorted);
+    }
+}
+
 StrategyAnalyzer::StrategyAnalyzer() : tables_(std::make_unique<Tables>()) {}
 StrategyAnalyzer::~StrategyAnalyzer() = default;
 
@@ -205,31 +232,7 @@ std::array<HoldValue, 32> StrategyAnalyzer::holdValues(const std::array<CardCode
                 std::swap(chosen[j - 1], chosen[j]);
             }
         }
-        auto take = [&]<std::size_t K>() {
-            std::array<int, K> set{};
-            std::copy_n(chosen.begin(), K, set.begin());
-            counts[m] = tables_->lookup(set);
-        };
-        switch (n) {
-            case 0:
-                take.template operator()<0>();
-                break;
-            case 1:
-                take.template operator()<1>();
-                break;
-            case 2:
-                take.template operator()<2>();
-                break;
-            case 3:
-                take.template operator()<3>();
-                break;
-            case 4:
-                take.template operator()<4>();
-                break;
-            default:
-                take.template operator()<5>();
-                break;
-        }
+        counts[m] = tables_->lookupFirst(chosen, n);
     }
     // Inclusion-exclusion: keep only the hands that hold none of the discarded cards.
     for (unsigned bit = 1; bit < 32; bit <<= 1) {

@@ -12,7 +12,7 @@ play_packages=(
 test_packages=(
     "${play_packages[@]}"
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth clang-format dieharder
+    xvfb xauth clang-format clang-tidy cppcheck dieharder
 )
 
 case "${1:-}" in

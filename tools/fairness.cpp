@@ -34,12 +34,14 @@ public:
     bool play() override { return true; }
 };
 
+constexpr std::size_t kCells = std::size_t{52} * 52;  // pairs of codes
+
 struct Tally {
     std::array<std::array<long, 52>, 5> byPosition{};
     std::array<long, 52> replacements{};
-    std::array<std::array<long, 47>, 48> gamblePlaces{};           // [codes left][place among them]
-    std::vector<long> pairs = std::vector<long>(52 * 52, 0);       // positions 1 and 2
-    std::vector<long> successive = std::vector<long>(52 * 52, 0);  // position 1, game n and n+1
+    std::array<std::array<long, 47>, 48> gamblePlaces{};          // [codes left][place among them]
+    std::vector<long> pairs = std::vector<long>(kCells, 0);       // positions 1 and 2
+    std::vector<long> successive = std::vector<long>(kCells, 0);  // position 1, game n and n+1
     std::array<long, 10> classes{};  // the nine categories, then nothing
     long identicalDeals = 0;         // as sets of cards
     long identicalInOrder = 0;
@@ -251,7 +253,7 @@ int main(int argc, char** argv) {
         }
     }
     {
-        std::vector<double> expected(52 * 52, 0);
+        std::vector<double> expected(kCells, 0);
         for (std::size_t a = 0; a < 52; ++a) {
             for (std::size_t b = 0; b < 52; ++b) {
                 expected[a * 52 + b] = a == b ? 0 : static_cast<double>(all.games) / (52 * 51);
@@ -260,13 +262,14 @@ int main(int argc, char** argv) {
         results.push_back(chiSquare("positions 1 and 2 of a deal", all.pairs, expected));
         const double perCell = static_cast<double>(all.games - threads) / (52 * 52);
         results.push_back(chiSquare("position 1, game n and n+1", all.successive,
-                                    std::vector<double>(52 * 52, perCell)));
+                                    std::vector<double>(kCells, perCell)));
     }
     {
         // Exact counts of each category among all 2,598,960 hands.
         constexpr std::array<double, 10> exact = {4,     36,    624,    3744,   5108,
                                                   10200, 54912, 123552, 337920, 2062860};
         std::vector<double> expected;
+        expected.reserve(exact.size());
         for (double count : exact) {
             expected.push_back(count / 2598960.0 * static_cast<double>(all.games));
         }

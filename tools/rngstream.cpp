@@ -50,9 +50,8 @@ int main(int argc, char** argv) {
         if (arg == "--seed" && hasValue && parseNumber(argv[i + 1], seed)) {
             seeded = true;
             ++i;
-        } else if (arg == "--reseed-every" && hasValue && parseNumber(argv[i + 1], reseedEvery)) {
-            ++i;
-        } else if (arg == "--words" && hasValue && parseNumber(argv[i + 1], words)) {
+        } else if ((arg == "--reseed-every" && hasValue && parseNumber(argv[i + 1], reseedEvery)) ||
+                   (arg == "--words" && hasValue && parseNumber(argv[i + 1], words))) {
             ++i;
         } else if (arg == "--game") {
             gamePattern = true;

@@ -8,7 +8,7 @@ namespace quorvel::toolkit {
 
 namespace {
 
-constexpr std::uintmax_t largestFile = 64u * 1024u * 1024u;
+constexpr std::uintmax_t largestFile = std::uintmax_t{64} * 1024 * 1024;
 constexpr std::uint16_t formatPcm = 1;
 constexpr std::uint16_t formatExtensible = 0xfffe;
 
