@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QScreen>
+#include <QWindow>
 
 #include "form1.h"
 
@@ -31,10 +32,21 @@ void showMessage(QWidget* owner, const QString& text) {
     box.exec();
 }
 
+namespace {
+
+// A child window is disabled with its parent: one that stood under the table
+// would go deaf the moment the table is disabled, and the table would stay so.
+QWidget* parentBesideTable(table::Form1& table, QWidget* parent) {
+    const bool underTable = parent != nullptr && (parent == &table || table.isAncestorOf(parent));
+    return underTable ? nullptr : parent;
+}
+
+}  // namespace
+
 SettingsDialog::SettingsDialog(table::Form1& table, QWidget* parent, Border border,
                                const char* name, const QString& caption, int widthTwips,
                                int heightTwips)
-    : QDialog(parent), table_(table) {
+    : QDialog(parentBesideTable(table, parent)), table_(table) {
     setObjectName(QLatin1String(name));
     setAttribute(Qt::WA_DeleteOnClose);
     // A title, but no close, minimise or maximise box.
@@ -80,6 +92,14 @@ void SettingsDialog::centreOnScreen() {
 
 void SettingsDialog::moveToTwips(int left, int top) {
     move(pixels(left), pixels(top));
+}
+
+void SettingsDialog::showEvent(QShowEvent* event) {
+    // In front of the table, though not its child.
+    if (parentWidget() == nullptr && windowHandle() != nullptr) {
+        windowHandle()->setTransientParent(table_.windowHandle());
+    }
+    QDialog::showEvent(event);
 }
 
 void SettingsDialog::closeEvent(QCloseEvent* event) {

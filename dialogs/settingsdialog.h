@@ -8,6 +8,7 @@
 #include "control.h"
 
 class QCloseEvent;
+class QShowEvent;
 class QWidget;
 
 namespace quorvel::table {
@@ -56,6 +57,7 @@ protected:
     void centreOnScreen();
     void moveToTwips(int left, int top);
 
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 

@@ -135,5 +135,16 @@ TEST(ForcedClose, OfTheCoverDialogDuringThePauseKeepsTheChoice) {
     EXPECT_TRUE(table.form.isEnabled());
 }
 
+TEST(Parent, TheTableAsParentDoesNotTakeTheDialogDownWithIt) {
+    Table table;
+    QPointer<dialogs::Dialog2> dialog = new dialogs::Dialog2(table.form, &table.form);
+    dialog->show();
+    table.form.setEnabled(false);
+    EXPECT_TRUE(dialog->isEnabled());
+    EXPECT_TRUE(dialog->isWindow());
+    QTest::mouseClick(dialog->OKButton(), Qt::LeftButton);
+    EXPECT_TRUE(table.form.isEnabled());
+}
+
 }  // namespace
 }  // namespace quorvel::testing

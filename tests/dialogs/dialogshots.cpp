@@ -2,11 +2,13 @@
 // the whole screen as PNG files into the folder given as the first argument.
 #include <QApplication>
 #include <QDir>
+#include <QDrag>
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 
 #include "coverbutton.h"
 #include "dialog.h"
@@ -28,8 +30,8 @@ void settle(int ms = 400) {
     }
 }
 
-void shoot(const QString& folder, const QString& name) {
-    settle();
+void shoot(const QString& folder, const QString& name, int settleMs = 400) {
+    settle(settleMs);
     QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(folder).filePath(name + ".png"));
 }
 
@@ -45,7 +47,8 @@ Dialog* open(quorvel::table::Form1& form) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    const QString shots = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    const QString shots =
+        QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath()).absolutePath();
     QDir().mkpath(shots);
     QDir::setCurrent(QStringLiteral(QUORVEL_DATA_DIR));
 
@@ -79,7 +82,7 @@ int main(int argc, char* argv[]) {
     shoot(shots, "frmoptions1-pressed");
     cover->Command2()->setDown(false);
     cover->Command2_Click();
-    shoot(shots, "frmoptions1-pause");
+    shoot(shots, "frmoptions1-pause", 100);
     settle(600);
 
     auto* picture = open<Dialog4>(form);
@@ -89,6 +92,14 @@ int main(int argc, char* argv[]) {
     }
     picture->Command3_Click();
     shoot(shots, "dialog4-picture");
+
+    // The marker's drag, photographed while it runs and then called off.
+    QTimer::singleShot(300, [&shots] {
+        QGuiApplication::primaryScreen()->grabWindow(0).save(
+            QDir(shots).filePath(QStringLiteral("dialog4-drag.png")));
+        QDrag::cancel();
+    });
+    picture->File1_MouseDown(Qt::LeftButton, {}, QPoint(40, 10));
     picture->Command1_Click();
 
     form.setBackColor(0x000050);
