@@ -1,12 +1,39 @@
 #include <QApplication>
 
+#include "dialog.h"
+#include "dialog2.h"
+#include "dialog4.h"
 #include "form1.h"
+#include "frmoptions.h"
+#include "frmoptions1.h"
+#include "windows.h"
+
+namespace {
+
+template <typename SettingsWindow>
+QWidget* settingsWindow(quorvel::table::Form1& table) {
+    return new SettingsWindow(table);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+    // The help's web engine is loaded from its plugin when the help first opens; it
+    // shares its drawing contexts with the program's, which Qt can only arrange
+    // before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
-    quorvel::table::Form1 table;
-    // The start screen will set the cover id; until it exists, the default back.
-    table.model().Label1.setCaption("101");
-    table.showMaximized();
+    QApplication::setApplicationName(QStringLiteral("Quorvel"));
+
+    using Window = quorvel::shell::Windows::Window;
+    namespace dialogs = quorvel::dialogs;
+    quorvel::shell::Windows windows;
+    windows.registerWindow(Window::Dialog, settingsWindow<dialogs::Dialog>);
+    windows.registerWindow(Window::Dialog2, settingsWindow<dialogs::Dialog2>);
+    windows.registerWindow(Window::Dialog4, settingsWindow<dialogs::Dialog4>);
+    windows.registerWindow(Window::frmOptions, settingsWindow<dialogs::frmOptions>);
+    windows.registerWindow(Window::frmOptions1, settingsWindow<dialogs::frmOptions1>);
+
+    windows.start();
     return QApplication::exec();
 }

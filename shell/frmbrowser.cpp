@@ -1,0 +1,248 @@
+#include "frmbrowser.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <array>
+
+#include "browserlayout.h"
+#include "helpaddress.h"
+#include "resourcelibrary.h"
+#include "twips.h"
+
+namespace quorvel::shell {
+namespace {
+
+// Design places, in twips.
+constexpr int kToolBarHeight = 540;
+constexpr int kAddressPanelHeight = 675;
+constexpr int kBrowserLeft = 50;
+constexpr int kBrowserTop = kToolBarHeight + kAddressPanelHeight;
+constexpr int kLabelLeft = 45, kLabelTop = 60, kLabelWidth = 3075, kLabelHeight = 255;
+constexpr int kAddressLeft = 45, kAddressTop = 360, kAddressWidth = 3795, kAddressHeight = 315;
+// The window's inner area: the design's outer 6540 x 5130 less a sizable frame and
+// a title bar, which the window manager adds.
+constexpr int kInnerWidth = 6420, kInnerHeight = 4725;
+constexpr int kLeft = 3060, kTop = 3345;
+constexpr int kTimerIntervalMs = 5;
+
+struct ToolButton {
+    const char* key;
+    const char* toolTip;
+};
+constexpr std::array<ToolButton, 6> kToolButtons{{
+    {"Back", "Zurück"},
+    {"Forward", "Vorwärts"},
+    {"Stop", "Abbrechen"},
+    {"Refresh", "Aktualisieren"},
+    {"Home", "Startseite"},
+    {"Search", "Suchen"},
+}};
+
+// Failures of the component leave the window as it was; the handler goes on.
+template <typename Action>
+void ignoringFailures(Action&& action) {
+    try {
+        action();
+    } catch (const std::exception&) {
+    }
+}
+
+QRect place(int left, int top, int width, int height) {
+    return {px(left), px(top), px(width), px(height)};
+}
+
+}  // namespace
+
+frmBrowser::frmBrowser(std::unique_ptr<WebBrowser> browser, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      brwWebBrowser_(std::move(browser)),
+      tbToolBar(new QToolBar(this)),
+      File1(new QWidget(tbToolBar)),
+      picAddress(new QWidget(this)),
+      lblAddress(new QLabel(tr("&Adress:"), picAddress)),
+      cboAddress(new QComboBox(picAddress)),
+      timTimer(new QTimer(this)) {
+    setObjectName(QStringLiteral("frmBrowser"));
+    setWindowIcon(resources::tableIcon());
+    move(px(kLeft), px(kTop));
+    resize(px(kInnerWidth), px(kInnerHeight));
+
+    buildToolBar();
+    // The file list serves only for its Path: the current folder at creation.
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setProperty("Path", QDir::currentPath());
+    File1->setGeometry(place(5280, 480, 375, 285));
+    File1->hide();
+
+    picAddress->setObjectName(QStringLiteral("picAddress"));
+    lblAddress->setObjectName(QStringLiteral("lblAddress"));
+    lblAddress->setGeometry(place(kLabelLeft, kLabelTop, kLabelWidth, kLabelHeight));
+    lblAddress->setBuddy(cboAddress);
+    cboAddress->setObjectName(QStringLiteral("cboAddress"));
+    cboAddress->setEditable(true);
+    // The list holds the start address only; what is typed is opened, not listed,
+    // and not completed from the list either.
+    cboAddress->setInsertPolicy(QComboBox::NoInsert);
+    cboAddress->setCompleter(nullptr);
+    cboAddress->setGeometry(place(kAddressLeft, kAddressTop, kAddressWidth, kAddressHeight));
+    cboAddress->lineEdit()->installEventFilter(this);
+    connect(cboAddress, &QComboBox::activated, this, &frmBrowser::cboAddress_Click);
+
+    QWidget* view = brwWebBrowser_->widget();
+    view->setParent(this);
+    view->setObjectName(QStringLiteral("brwWebBrowser"));
+    view->move(px(kBrowserLeft), px(kBrowserTop));
+    brwWebBrowser_->setDownloadComplete([this] { brwWebBrowser_DownloadComplete(); });
+
+    timTimer->setObjectName(QStringLiteral("timTimer"));
+    timTimer->setInterval(kTimerIntervalMs);
+    connect(timTimer, &QTimer::timeout, this, &frmBrowser::timTimer_Timer);
+
+    Form_Resize();
+}
+
+frmBrowser::~frmBrowser() {
+    timTimer->stop();
+    // The component's widget is our child; the component must not outlive it nor
+    // be called while it goes.
+    brwWebBrowser_->setDownloadComplete({});
+    brwWebBrowser_.reset();
+}
+
+void frmBrowser::buildToolBar() {
+    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
+    tbToolBar->setMovable(false);
+    tbToolBar->setFloatable(false);
+    tbToolBar->setIconSize(QSize(24, 24));
+    tbToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    for (std::size_t i = 0; i < kToolButtons.size(); ++i) {
+        const ToolButton& button = kToolButtons[i];
+        QAction* action = tbToolBar->addAction(
+            QIcon(resources::picture(resources::toolbarPictures[i], devicePixelRatioF())),
+            QString());
+        action->setObjectName(QLatin1String(button.key));
+        action->setData(QLatin1String(button.key));
+        action->setToolTip(QString::fromUtf8(button.toolTip));
+        if (QWidget* widget = tbToolBar->widgetForAction(action)) {
+            widget->setFixedSize(31, 30);
+        }
+    }
+    connect(tbToolBar, &QToolBar::actionTriggered, this, &frmBrowser::tbToolBar_ButtonClick);
+}
+
+int frmBrowser::ScaleWidth() const {
+    return twips(width());
+}
+
+int frmBrowser::ScaleHeight() const {
+    return twips(height());
+}
+
+void frmBrowser::setCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
+
+void frmBrowser::Form_Load() {
+    windowTitle_ = QStringLiteral("Quorvel - Helpbrowser");
+    ignoringFailures([this] { show(); });
+    ignoringFailures([this] { tbToolBar->update(); });
+    ignoringFailures([this] { Form_Resize(); });
+    ignoringFailures(
+        [this] { StartingAddress = startingAddress(File1->property("Path").toString()); });
+    ignoringFailures([this] {
+        const int top = kLabelTop + kLabelHeight + 15;
+        cboAddress->move(px(50), px(top));
+    });
+    if (!StartingAddress.isEmpty()) {
+        ignoringFailures([this] { cboAddress->setEditText(StartingAddress); });
+        ignoringFailures([this] { cboAddress->addItem(StartingAddress); });
+        ignoringFailures([this] { timTimer->start(); });
+        ignoringFailures([this] { brwWebBrowser_->Navigate(StartingAddress); });
+    }
+}
+
+void frmBrowser::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmBrowser::Form_Resize() {
+    tbToolBar->setGeometry(0, 0, width(), px(kToolBarHeight));
+    picAddress->setGeometry(0, px(kToolBarHeight), width(), px(kAddressPanelHeight));
+    const BrowserSizes sizes = resizeRule(ScaleWidth(), ScaleHeight(), kBrowserTop);
+    cboAddress->resize(px(sizes.addressWidth), cboAddress->height());
+    ignoringFailures([&] {
+        brwWebBrowser_->setWidth(sizes.browserWidth);
+        brwWebBrowser_->setHeight(sizes.browserHeight);
+    });
+}
+
+void frmBrowser::timTimer_Timer() {
+    bool busy = false;
+    // A component that cannot tell counts as idle, so the timer does not poll it forever.
+    ignoringFailures([&] { busy = brwWebBrowser_->Busy(); });
+    if (busy) {
+        setCaption(QStringLiteral("Processing..."));
+    } else {
+        timTimer->stop();
+        setCaption(windowTitle_);
+    }
+}
+
+void frmBrowser::brwWebBrowser_DownloadComplete() {
+    setCaption(windowTitle_);
+}
+
+void frmBrowser::cboAddress_Click() {
+    timTimer->start();
+    ignoringFailures([this] { brwWebBrowser_->Navigate(cboAddress->currentText()); });
+}
+
+bool frmBrowser::cboAddress_KeyPress(int keyAscii) {
+    if (keyAscii != 13) {
+        return false;
+    }
+    ignoringFailures([this] { cboAddress_Click(); });
+    return true;
+}
+
+bool frmBrowser::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cboAddress->lineEdit() && event->type() == QEvent::KeyPress) {
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (!text.isEmpty() && cboAddress_KeyPress(text.at(0).unicode())) {
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmBrowser::tbToolBar_ButtonClick(QAction* button) {
+    timTimer->start();
+    const QString key = button != nullptr ? button->data().toString() : QString();
+    ignoringFailures([&] {
+        if (key == QLatin1String("Back")) {
+            brwWebBrowser_->GoBack();
+        } else if (key == QLatin1String("Forward")) {
+            brwWebBrowser_->GoForward();
+        } else if (key == QLatin1String("Refresh")) {
+            brwWebBrowser_->Refresh();
+        } else if (key == QLatin1String("Home")) {
+            brwWebBrowser_->GoHome();
+        } else if (key == QLatin1String("Search")) {
+            brwWebBrowser_->GoSearch();
+        } else if (key == QLatin1String("Stop")) {
+            timTimer->stop();
+            ignoringFailures([this] { brwWebBrowser_->Stop(); });
+            setCaption(windowTitle_);
+        }
+    });
+}
+
+}  // namespace quorvel::shell

@@ -1,0 +1,117 @@
+#include "frmsplash.h"
+
+#include <qdrawutil.h>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "form1.h"
+#include "resourcelibrary.h"
+#include "shellwidgets.h"
+#include "windows.h"
+
+namespace quorvel::shell {
+namespace {
+
+// The screen place of the design, and the fixed dialog border around the frame.
+constexpr int kLeft = 4200, kTop = 3660, kWidth = 6705, kHeight = 3615;
+constexpr int kBorderPixels = 2;
+
+}  // namespace
+
+frmSplash::frmSplash(Windows& windows)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      windows_(windows),
+      Frame1(new QFrame(this)),
+      Picture1(new QWidget(Frame1)),
+      Image1(new QLabel(Picture1)) {
+    setObjectName(QStringLiteral("frmSplash"));
+    setWindowTitle(QString());
+    setWindowIcon(resources::tableIcon());
+    setGeometry(px(kLeft), px(kTop), px(kWidth), px(kHeight));
+    setFixedSize(px(kWidth), px(kHeight));
+    setCursor(resources::pointingHandCursor(devicePixelRatioF()));
+
+    // The frame fills the window inside its border, in the window border's colour.
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::NoFrame);
+    Frame1->setGeometry(kBorderPixels, kBorderPixels, px(7440), px(4530));
+    Frame1->setAutoFillBackground(true);
+
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(twipsRect(240, 720, 6255, 1455));
+    Picture1->setAutoFillBackground(true);
+    QPalette black = Picture1->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    Picture1->setPalette(black);
+    Image1->setObjectName(QStringLiteral("Image1(101)"));
+    Image1->setGeometry(twipsRect(120, 240, 4545, 960));
+
+    Version = designLabel(Frame1, "Version", QStringLiteral("Version 1.55 - English"),
+                          twipsRect(240, 2520, 3015, 255));
+    Maker = designLabel(Frame1, "Maker", tr("Made by the Quorvel team"),
+                        twipsRect(240, 2760, 4695, 255));
+    Label1 = designLabel(Frame1, "Label1",
+                         QStringLiteral("Only playable with screenresoulution: 1024x786"),
+                         twipsRect(240, 3240, 4095, 255));
+
+    Command2 = new QPushButton(QStringLiteral("HELP"), Frame1);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(twipsRect(4800, 2640, 1455, 375));
+    Command1 = new QPushButton(QStringLiteral("START"), Frame1);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(twipsRect(4800, 3120, 1455, 375));
+    QPalette green = Command1->palette();
+    green.setColor(QPalette::Button, QColor(0x00, 0xC0, 0x00));
+    Command1->setPalette(green);
+    for (QPushButton* button : {Command1, Command2}) {
+        button->setFont(smallFont());
+        button->setAutoDefault(false);
+    }
+    connect(Command1, &QPushButton::clicked, this, &frmSplash::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmSplash::Command2_Click);
+}
+
+void frmSplash::Form_Load() {
+    const QPixmap logo = resources::picture(resources::startLogo, devicePixelRatioF());
+    Image1->setPixmap(logo);
+    Image1->resize(logo.deviceIndependentSize().toSize());
+
+    // The first reference opens the table, whose own load step shows this screen.
+    table::Form1& table = windows_.form1();
+    table.setEnabled(false);
+    table.model().Label1.setCaption("101");
+    table.showMaximized();
+    windows_.show(Windows::Window::frmSplash);
+}
+
+void frmSplash::Command1_Click() {
+    windows_.form1().setEnabled(true);
+    windows_.unload(Windows::Window::frmSplash);
+}
+
+void frmSplash::Command2_Click() {
+    windows_.unload(Windows::Window::frmSplash);
+    windows_.form1().setEnabled(true);
+    windows_.show(Windows::Window::frmBrowser);
+}
+
+void frmSplash::closeEvent(QCloseEvent* event) {
+    // Only START and HELP lead on: a close asked for by the window system would
+    // leave the table disabled for good.
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void frmSplash::paintEvent(QPaintEvent*) {
+    // The fixed dialog border: a raised panel edge around the frame.
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), palette(), false, &palette().brush(QPalette::Window));
+}
+
+}  // namespace quorvel::shell

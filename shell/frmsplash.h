@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace quorvel::shell {
+
+class Windows;
+
+// The start screen: the logo, the version and two ways on, START and HELP. It has
+// no title bar and no close box; its load step opens the table, disabled, behind it.
+class frmSplash : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmSplash(Windows& windows);
+
+public slots:
+    void Form_Load();
+    void Command1_Click();  // START
+    void Command2_Click();  // HELP
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Windows& windows_;
+    QFrame* Frame1;
+    QWidget* Picture1;
+    QLabel* Image1;
+    QLabel* Version;
+    QLabel* Maker;
+    QLabel* Label1;
+    QPushButton* Command2;
+    QPushButton* Command1;
+};
+
+}  // namespace quorvel::shell

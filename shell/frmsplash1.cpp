@@ -1,0 +1,108 @@
+#include "frmsplash1.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "form1.h"
+#include "iconpointer.h"
+#include "resourcelibrary.h"
+#include "shellwidgets.h"
+#include "windows.h"
+
+namespace quorvel::shell {
+namespace {
+
+constexpr int kLeft = 1845, kTop = 1995;
+// The design's outer width less a fixed single frame; inside, room for the lowest
+// line with the margin the sides have. The window manager adds the title bar.
+constexpr int kInnerWidth = 8040, kInnerHeight = 1575;
+
+}  // namespace
+
+frmSplash1::frmSplash1(Windows& windows)
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      windows_(windows),
+      Picture1(new QWidget(this)),
+      Image1(new QLabel(Picture1)) {
+    setObjectName(QStringLiteral("frmSplash1"));
+    setWindowTitle(QStringLiteral("Info Box"));
+    setWindowIcon(resources::infoIcon());
+    move(px(kLeft), px(kTop));
+    setFixedSize(px(kInnerWidth), px(kInnerHeight));
+    // No cursor shape of Qt's or the desktop's is a square within a square.
+    setCursor(iconPointer(devicePixelRatioF()));
+
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(twipsRect(240, 600, 3855, 855));
+    Picture1->setAutoFillBackground(true);
+    QPalette black = Picture1->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    Picture1->setPalette(black);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(twipsRect(240, 120, 3270, 525));
+    Image1->setPixmap(resources::picture(resources::infoLogo, devicePixelRatioF()));
+
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(twipsRect(6840, 120, 1095, 375));
+    Command1->setFont(smallFont());
+    connect(Command1, &QPushButton::clicked, this, &frmSplash1::Command1_Click);
+
+    Label2 = designLabel(this, "Label2", QStringLiteral("VERSION 1.55e"),
+                         twipsRect(4320, 600, 1335, 255), Qt::AlignLeft | Qt::AlignTop, true);
+    Maker = designLabel(this, "Maker", tr("Made by the Quorvel team"),
+                        twipsRect(4200, 960, 3375, 255), Qt::AlignHCenter | Qt::AlignTop);
+    Label1 = designLabel(this, "Label1", tr("Made with C++20, Qt 6 and CMake"),
+                         twipsRect(4200, 1200, 3975, 255), Qt::AlignHCenter | Qt::AlignTop);
+
+    // Key preview: every key reaches the window before its controls.
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->installEventFilter(this);
+    }
+}
+
+void frmSplash1::Form_Load() {}
+
+bool frmSplash1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        // A key press is a key that types a character, Enter and Escape among them;
+        // Shift or an arrow alone types none.
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (!text.isEmpty()) {
+            Form_KeyPress(text.at(0).unicode());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmSplash1::Form_KeyPress(int) {
+    closeBox();
+}
+
+void frmSplash1::Command1_Click() {
+    closeBox();
+}
+
+void frmSplash1::closeBox() {
+    if (closing_) {
+        return;
+    }
+    closing_ = true;
+    windows_.form1().setEnabled(true);
+    windows_.unload(Windows::Window::frmSplash1);
+}
+
+void frmSplash1::closeEvent(QCloseEvent* event) {
+    // Closed by the window system (there is no close box, but a desktop may offer
+    // one): the table must not stay disabled behind a box that is gone.
+    if (event->spontaneous()) {
+        closeBox();
+    }
+    QWidget::closeEvent(event);
+}
+
+}  // namespace quorvel::shell

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace quorvel::shell {
+
+// The help's start address: the folder, a separator and "index.html". A folder that
+// already ends with a separator (the root, "/") keeps it, giving "//index.html".
+QString startingAddress(const QString& folder);
+
+// What the component opens for an address: a local path (absolute, or relative to
+// the given folder) becomes a file URL with doubled separators collapsed; an address
+// with a scheme is taken as typed.
+QUrl addressUrl(const QString& address, const QString& currentFolder);
+
+// The folder of the help pages: the current folder when it holds "index.html",
+// else the installed help beside the program, else the current folder anyway.
+QString helpFolder(const QString& currentFolder, const QString& installedFolder);
+
+}  // namespace quorvel::shell

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <memory>
+
+#include "webbrowser.h"
+
+class QWebEngineProfile;
+class QWebEngineView;
+
+namespace quorvel::shell {
+
+// The help's component on Qt WebEngine. Pages are kept in memory only: the profile
+// is off the record, so the game leaves no files behind.
+class WebEngineBrowser final : public WebBrowser {
+public:
+    explicit WebEngineBrowser(const HelpPages& pages);
+    ~WebEngineBrowser() override;
+
+    QWidget* widget() override;
+    void Navigate(const QString& address) override;
+    void GoBack() override;
+    void GoForward() override;
+    void GoHome() override;
+    void GoSearch() override;
+    void Refresh() override;
+    void Stop() override;
+    bool Busy() const override;
+    int Width() const override;
+    int Height() const override;
+    void setWidth(int twips) override;
+    void setHeight(int twips) override;
+    void setDownloadComplete(std::function<void()> handler) override;
+
+private:
+    void open(const QUrl& url);
+    void requested();
+    void settled();
+
+    HelpPages pages_;
+    std::unique_ptr<QWebEngineProfile> profile_;
+    QPointer<QWebEngineView> view_;
+    std::function<void()> downloadComplete_;
+    bool loading_ = false;
+    // Between a request and the engine's first word about it.
+    bool requested_ = false;
+    QElapsedTimer requestedSince_;
+};
+
+}  // namespace quorvel::shell
