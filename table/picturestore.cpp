@@ -1,5 +1,6 @@
 #include "picturestore.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,33 @@ constexpr int kCachedFiles = 4;
 
 QString qtString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// libjpeg only warns about a file cut off inside its image data and fills the rest
+// with grey, so such a file would pass as a picture. Coded image data never holds an
+// 0xFF followed by a marker byte other than a restart, so walking back from the end,
+// the end-of-image marker must come before the start of the last scan.
+bool jpegIsComplete(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 4) {
+        return false;
+    }
+    const uchar* bytes = file.map(0, file.size());
+    if (bytes == nullptr) {
+        return false;
+    }
+    for (qint64 i = file.size() - 2; i >= 0; --i) {
+        if (bytes[i] != 0xFF) {
+            continue;
+        }
+        if (bytes[i + 1] == 0xD9) {
+            return true;  // end of image
+        }
+        if (bytes[i + 1] == 0xDA) {
+            return false;  // a scan that never ends
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -47,6 +75,9 @@ QImage PictureStore::decodeFile(const QString& path) {
     }
     if (static_cast<qint64>(size.width()) * size.height() > kMaxFilePixels) {
         throw toolkit::PictureError("\"" + path.toStdString() + "\" is too large a picture.");
+    }
+    if (reader.format() == "jpeg" && !jpegIsComplete(path)) {
+        throw toolkit::PictureError("\"" + path.toStdString() + "\" is cut off.");
     }
     if (size.width() > kMaxDecodedWidth || size.height() > kMaxDecodedHeight) {
         // JPEG decoders shrink while decoding, so a large photo never lies in memory whole.

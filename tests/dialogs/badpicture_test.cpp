@@ -139,25 +139,9 @@ TEST(AssignPicture, ANameWithSpacesAndAccentsLoads) {
     dialog->Command1_Click();
 }
 
-TEST(AssignPicture, AJpgCutOffInsideItsPixelsNeitherCrashesNorHangs) {
-    PictureFolder folder;
-    const QByteArray whole = validJpeg();
-    writeFile(folder.file("half.jpg"), whole.left(whole.size() / 2));
-    Table table;
-    QPointer<Dialog4> dialog = openDialog<Dialog4>(table);
-    selectFile(*dialog, QStringLiteral("half.jpg"));
-    MessageBoxes boxes;
-    dialog->Command3_Click();
-    // Either the table shows it or the message says it cannot.
-    const bool shown = table.form.model().Image2.Picture() ==
-                       toolkit::PictureRef::file(folder.file("half.jpg").toStdString());
-    EXPECT_NE(shown, boxes.seen().size() == 1);
-    dialog->Command1_Click();
-}
-
-// The table's file loader still shows the decodable top of such a file, the rest
-// grey; enable once it refuses a JPG whose pixel data ends early.
-TEST(AssignPicture, DISABLED_AJpgCutOffInsideItsPixelsIsRefused) {
+// libjpeg would show the decodable top of such a file and the rest grey; the table
+// refuses it instead.
+TEST(AssignPicture, AJpgCutOffInsideItsPixelsIsRefused) {
     PictureFolder folder;
     const QByteArray whole = validJpeg();
     writeFile(folder.file("half.jpg"), whole.left(whole.size() / 2));
