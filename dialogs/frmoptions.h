@@ -13,6 +13,8 @@ class SwatchButton;
 // and the table painted in it at each click. The sample field is its only state.
 class frmOptions : public SettingsDialog {
     Q_OBJECT
+    // The table prepares the sample field through this before it shows the dialog.
+    Q_PROPERTY(uint sampleColour READ sampleColour WRITE setSampleColour)
 
 public:
     // The table's four colours, 0x00BBGGRR, in the order the table checks them.

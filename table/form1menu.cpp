@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 
 #include "form1.h"
 
@@ -75,7 +76,19 @@ void Form1::backgroundpicture_Click() {
     openDialog(Window::Dialog4, false);
 }
 void Form1::backcolor_Click() {
-    openDialog(Window::frmOptions, true);
+    setEnabled(false);
+    if (windows_ == nullptr) {
+        setEnabled(true);
+        return;
+    }
+    // The sample field opens showing the table's colour.
+    QWidget* dialog = windows_->load(Window::frmOptions);
+    for (toolkit::Colour colour : {0x000000u, 0x0FAC0Fu, 0x800000u, 0x000050u}) {
+        if (dialog != nullptr && backColor() == colour) {
+            dialog->setProperty("sampleColour", colour);
+        }
+    }
+    windows_->show(Window::frmOptions);
 }
 void Form1::soundconf_Click() {
     openDialog(Window::Dialog, false);
@@ -97,9 +110,25 @@ void Form1::ohelp_Click() {
     }
 }
 
-// What these three do is still to be decided; until then they do nothing.
-void Form1::showhi_Click() {}
-void Form1::showstat_Click() {}
-void Form1::saveopt_Click() {}
+// The statistics and high scores stand beside the game, like the help.
+void Form1::showhi_Click() {
+    if (windows_ != nullptr) {
+        windows_->show(Window::Highscore);
+    }
+}
+
+void Form1::showstat_Click() {
+    if (windows_ != nullptr) {
+        windows_->show(Window::Statistics);
+    }
+}
+
+void Form1::saveopt_Click() {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Quorvel"),
+                    tr("Your settings stay as they are until Quorvel ends.\n"
+                       "Quorvel writes no files, so there is nothing to save."),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
 
 }  // namespace quorvel::table

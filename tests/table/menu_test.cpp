@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSignalSpy>
+#include <QTimer>
 #include <vector>
 
 #include "tablewindow.h"
@@ -59,10 +61,10 @@ TEST(Form1Menu, OffersTheElevenEntriesUnderFourTopMenusInOrder) {
     }
 }
 
-TEST(Form1Menu, CommandsStillToComeLeaveTheTableAsItWas) {
+TEST(Form1Menu, WithoutWindowsToOpenCommandsLeaveTheTableAsItWas) {
     TableWindow table;
     for (const char* name : {"showhi", "showstat", "backgroundpicture", "backcolor", "soundconf",
-                             "deckblatt", "gspeed", "saveopt", "ohelp", "Info"}) {
+                             "deckblatt", "gspeed", "ohelp", "Info"}) {
         auto* action = table.form.findChild<QAction*>(QLatin1String(name));
         ASSERT_NE(action, nullptr) << name;
         action->trigger();
@@ -120,6 +122,8 @@ TEST(Form1Menu, CommandsOpenTheirWindowsAndDisableTheTableAsDesigned) {
         {"gspeed", Window::Dialog2, true, false},
         {"Info", Window::frmSplash1, false, false},
         {"ohelp", Window::frmBrowser, true, true},
+        {"showstat", Window::Statistics, true, true},
+        {"showhi", Window::Highscore, true, true},
     };
     for (const CommandRow& row : rows) {
         TableWindow table;
@@ -131,6 +135,23 @@ TEST(Form1Menu, CommandsOpenTheirWindowsAndDisableTheTableAsDesigned) {
         EXPECT_EQ(windows.calls, expected) << row.action;
         EXPECT_EQ(table.form.isEnabled(), row.enabledAfter) << row.action;
     }
+}
+
+TEST(Form1Menu, SaveConfigurationSaysThatNothingIsSaved) {
+    TableWindow table;
+    QString caption;
+    QString text;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        text = box->text();
+        box->accept();
+    });
+    table.form.findChild<QAction*>(QStringLiteral("saveopt"))->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Quorvel"));
+    EXPECT_TRUE(text.contains(QStringLiteral("until Quorvel ends"))) << text.toStdString();
+    EXPECT_TRUE(table.form.isEnabled());
 }
 
 TEST(Form1Menu, QuitUnloadsTheWindowsInTheDesignedOrderBeforeTheTable) {
