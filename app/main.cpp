@@ -18,10 +18,9 @@ QWidget* settingsWindow(quorvel::table::Form1& table) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // The help's web engine is loaded from its plugin when the help first opens; it
-    // shares its drawing contexts with the program's, which Qt can only arrange
-    // before the application object exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No Qt::AA_ShareOpenGLContexts here: the help's web engine sets up its shared
+    // drawing context itself when its plugin is first loaded, so that a game that
+    // never opens its help does not pay for one.
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
 

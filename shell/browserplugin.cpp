@@ -43,6 +43,26 @@ private:
     QPointer<QLabel> label_;
 };
 
+// The engine warns that it is started after the application without shared
+// drawing contexts; the plugin sets them up itself, as it is meant to.
+QtMessageHandler outerHandler = nullptr;
+
+void quietLateStart(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("Qt WebEngine seems to be initialized from a plugin")) ||
+        message.startsWith(QLatin1String("Attribute Qt::AA_ShareOpenGLContexts must be set"))) {
+        return;
+    }
+    outerHandler(type, context, message);
+}
+
+class QuietLateStart {
+public:
+    QuietLateStart() { outerHandler = qInstallMessageHandler(quietLateStart); }
+    ~QuietLateStart() { qInstallMessageHandler(outerHandler); }
+    QuietLateStart(const QuietLateStart&) = delete;
+    QuietLateStart& operator=(const QuietLateStart&) = delete;
+};
+
 }  // namespace
 
 QString browserPluginFileName() {
@@ -76,6 +96,7 @@ std::unique_ptr<WebBrowser> loadWebBrowser(const QStringList& folders, const Hel
         // The loader stays loaded for the rest of the run: components made by the
         // plugin may live as long as the program.
         QPluginLoader loader(file.absoluteFilePath());
+        const QuietLateStart quiet;
         if (auto* factory = qobject_cast<WebBrowserFactory*>(loader.instance())) {
             if (std::unique_ptr<WebBrowser> browser = factory->create(pages)) {
                 return browser;

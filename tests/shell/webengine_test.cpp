@@ -118,8 +118,8 @@ TEST(RealHelpBrowser, SearchPageFindsWordsInThePages) {
 }  // namespace quorvel::testing
 
 int main(int argc, char* argv[]) {
-    // As the program does: the engine comes from a plugin after the application.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // As in the program: the engine comes from its plugin after the application,
+    // which has not set up shared drawing contexts for it.
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
