@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -11,13 +12,12 @@ namespace {
 
 using Window = shell::Windows::Window;
 
-// The table after START, with the info box opened as its "&Info" command does.
+// The table after START, with the info box opened from its "&Info" command.
 struct InfoBoxOpen : Program {
     InfoBoxOpen() {
         QTest::mouseClick(in<QPushButton>(Window::frmSplash, "Command1"), Qt::LeftButton);
         settle();
-        table().setEnabled(false);
-        windows.show(Window::frmSplash1);
+        table().findChild<QAction*>(QStringLiteral("Info"))->trigger();
         QApplication::processEvents();
         box = windows.load(Window::frmSplash1);
     }
@@ -42,6 +42,8 @@ TEST(InfoBox, LooksAsDesigned) {
 
 TEST(InfoBox, WhileOpenTheTableTakesNoInput) {
     InfoBoxOpen program;
+    ASSERT_TRUE(program.windows.isOpen(Window::frmSplash1));
+    EXPECT_FALSE(program.table().isEnabled());
     EXPECT_FALSE(program.coinTakesABet());
 }
 
@@ -94,8 +96,7 @@ TEST(InfoBox, EachOpeningIsAFreshWindow) {
     InfoBoxOpen program;
     QTest::keyClick(program.box.data(), Qt::Key_Escape);
     Program::settle();
-    program.table().setEnabled(false);
-    program.windows.show(Window::frmSplash1);
+    program.table().findChild<QAction*>(QStringLiteral("Info"))->trigger();
     QWidget* second = program.windows.load(Window::frmSplash1);
     EXPECT_NE(second, nullptr);
     EXPECT_TRUE(program.box.isNull());

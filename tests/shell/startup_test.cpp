@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
@@ -83,11 +84,16 @@ TEST(StartUp, HelpLeavesTheBrowserOpenBesideAnEnabledTable) {
     EXPECT_TRUE(program.windows.isOpen(Window::frmBrowser));
 }
 
-TEST(Help, ShowingItAgainBringsTheOpenWindowForwardWithoutReloading) {
+TEST(Help, TheMenuOpensItBesideAnEnabledTableAndAgainWithoutReloading) {
     Program program;
-    program.windows.show(Window::frmBrowser);
+    QTest::mouseClick(program.in<QPushButton>(Window::frmSplash, "Command1"), Qt::LeftButton);
+    auto* help = program.table().findChild<QAction*>(QStringLiteral("ohelp"));
+    ASSERT_NE(help, nullptr);
+    help->trigger();
+    ASSERT_TRUE(program.windows.isOpen(Window::frmBrowser));
+    EXPECT_TRUE(program.table().isEnabled());
     QWidget* first = program.windows.load(Window::frmBrowser);
-    program.windows.show(Window::frmBrowser);
+    help->trigger();
     EXPECT_EQ(program.windows.load(Window::frmBrowser), first);
     EXPECT_EQ(program.browsersMade, 1);
     EXPECT_EQ(program.lastBrowser->calls.size(), 1);
