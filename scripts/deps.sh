@@ -7,7 +7,7 @@ set -euo pipefail
 play_packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-webengine-dev qt6-charts-dev
-    libgl-dev fonts-liberation2 fonts-dejavu-core fonts-roboto-unhinted fonts-bebas-neue
+    libgl-dev libgl1-mesa-dri fonts-liberation2 fonts-dejavu-core fonts-roboto-unhinted fonts-bebas-neue
 )
 test_packages=(
     "${play_packages[@]}"
