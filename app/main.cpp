@@ -6,6 +6,8 @@
 #include "form1.h"
 #include "frmoptions.h"
 #include "frmoptions1.h"
+#include "highscorewindow.h"
+#include "statisticswindow.h"
 #include "windows.h"
 
 namespace {
@@ -32,6 +34,12 @@ int main(int argc, char* argv[]) {
     windows.registerWindow(Window::Dialog4, settingsWindow<dialogs::Dialog4>);
     windows.registerWindow(Window::frmOptions, settingsWindow<dialogs::frmOptions>);
     windows.registerWindow(Window::frmOptions1, settingsWindow<dialogs::frmOptions1>);
+    windows.registerWindow(Window::Statistics, [](quorvel::table::Form1& table) -> QWidget* {
+        return new quorvel::meters::StatisticsWindow(table.meters());
+    });
+    windows.registerWindow(Window::Highscore, [](quorvel::table::Form1& table) -> QWidget* {
+        return new quorvel::meters::HighscoreWindow(table.meters());
+    });
 
     windows.start();
     return QApplication::exec();

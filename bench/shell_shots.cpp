@@ -44,8 +44,10 @@ int main(int argc, char* argv[]) {
 
     windows.show(Window::frmBrowser);
     auto* help = static_cast<quorvel::shell::frmBrowser*>(windows.load(Window::frmBrowser));
-    QTest::qWaitFor([&] { return help->windowTitle() == QLatin1String("Quorvel - Helpbrowser"); },
-                    60000);
+    if (!QTest::qWaitFor(
+            [&] { return help->windowTitle() == QLatin1String("Quorvel - Helpbrowser"); }, 60000)) {
+        std::fprintf(stderr, "the help did not finish loading within a minute\n");
+    }
     shoot(folder, "help.png");
     help->resize(760, 620);
     shoot(folder, "help-large.png");

@@ -3,7 +3,6 @@
 #include <chrono>
 
 namespace quorvel::engine {
-
 namespace {
 
 std::shared_ptr<const StrategyAnalyzer> buildAnalyzer() {
@@ -12,22 +11,34 @@ std::shared_ptr<const StrategyAnalyzer> buildAnalyzer() {
 
 }  // namespace
 
-AnalyzerCache::AnalyzerCache()
-    : analyzer_(std::async(std::launch::async, buildAnalyzer).share()),
-      perfectPlay_(std::async(std::launch::async, [tables = analyzer_] {
-                       const StrategyAnalyzer& analyzer = *tables.get();
-                       return std::pair{analyzer.fullGame(1, 1), analyzer.fullGame(5, 1)};
-                   }).share()) {}
+void AnalyzerCache::prepare() const {
+    if (!analyzer_.valid()) {
+        analyzer_ = std::async(std::launch::async, buildAnalyzer).share();
+    }
+}
 
 const StrategyAnalyzer& AnalyzerCache::analyzer() const {
+    prepare();
     return *analyzer_.get();
 }
 
+void AnalyzerCache::preparePerfectPlay() const {
+    prepare();
+    if (!perfectPlay_.valid()) {
+        perfectPlay_ = std::async(std::launch::async, [tables = analyzer_] {
+                           const StrategyAnalyzer& analyzer = *tables.get();
+                           return std::pair{analyzer.fullGame(1, 1), analyzer.fullGame(5, 1)};
+                       }).share();
+    }
+}
+
 bool AnalyzerCache::perfectPlayReady() const {
+    preparePerfectPlay();
     return perfectPlay_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 const GameReturn& AnalyzerCache::perfectPlay(int bet) const {
+    preparePerfectPlay();
     const auto& results = perfectPlay_.get();
     return bet >= kMaxBet ? results.second : results.first;
 }

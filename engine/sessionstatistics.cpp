@@ -4,14 +4,18 @@
 
 namespace quorvel::engine {
 
-SessionStatistics::SessionStatistics(AnalyzerSource analyzer, Clock clock)
-    : analyzer_(std::move(analyzer)), clock_(std::move(clock)) {}
+SessionStatistics::SessionStatistics(AnalyzerSource analyzer, Clock clock,
+                                     std::function<void()> warmUp)
+    : analyzer_(std::move(analyzer)), clock_(std::move(clock)), warmUp_(std::move(warmUp)) {}
 
 double SessionStatistics::actualReturn() const {
     return coinsBet_ == 0 ? 0.0 : static_cast<double>(coinsWon_) / static_cast<double>(coinsBet_);
 }
 
 void SessionStatistics::betPlaced(int bet) {
+    if (warmUp_) {
+        warmUp_();
+    }
     bet_ = bet;
     hand_.reset();
     doublings_ = 0;

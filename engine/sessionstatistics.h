@@ -39,8 +39,11 @@ public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
     using AnalyzerSource = std::function<const StrategyAnalyzer&()>;
 
+    // warmUp, if given, is called at every bet, so that the analyser can get ready
+    // while the player decides what to hold.
     explicit SessionStatistics(AnalyzerSource analyzer,
-                               Clock clock = std::chrono::system_clock::now);
+                               Clock clock = std::chrono::system_clock::now,
+                               std::function<void()> warmUp = {});
 
     void betPlaced(int bet) override;
     void handDrawn(const std::array<CardCode, 5>& dealt, unsigned heldMask,
@@ -75,6 +78,7 @@ public:
 private:
     AnalyzerSource analyzer_;
     Clock clock_;
+    std::function<void()> warmUp_;
     std::function<void()> onGameEnded_;
 
     long games_ = 0;

@@ -45,10 +45,19 @@ HighscoreWindow::HighscoreWindow(const Meters& meters, QWidget* parent)
     resize(520, 380);
 
     connect(&meters_, &Meters::gameEnded, this, &HighscoreWindow::refresh);
+    // Should the table go first, its meters go with it: close instead of reading them.
+    connect(&meters_, &QObject::destroyed, this, [this] {
+        disconnect(&meters_, nullptr, this, nullptr);
+        detached_ = true;
+        close();
+    });
     refresh();
 }
 
 void HighscoreWindow::refresh() {
+    if (detached_) {
+        return;
+    }
     const auto& statistics = meters_.statistics();
     const auto& list = statistics.highscores();
     table_->setRowCount(static_cast<int>(list.size()));

@@ -20,6 +20,7 @@ public:
 
 private:
     const Meters& meters_;
+    bool detached_ = false;
     QTableWidget* table_;
     QLabel* highest_;
 };

@@ -114,7 +114,7 @@ StatisticsWindow::StatisticsWindow(const Meters& meters, QWidget* parent)
     waitForAnalysis_ = new QTimer(this);
     waitForAnalysis_->setInterval(200);
     connect(waitForAnalysis_, &QTimer::timeout, this, [this] {
-        if (meters_.analysis().perfectPlayReady()) {
+        if (detached_ || meters_.analysis().perfectPlayReady()) {
             waitForAnalysis_->stop();
             refresh();
         }
@@ -122,6 +122,12 @@ StatisticsWindow::StatisticsWindow(const Meters& meters, QWidget* parent)
     waitForAnalysis_->start();
 
     connect(&meters_, &Meters::gameEnded, this, &StatisticsWindow::refresh);
+    // Should the table go first, its meters go with it: close instead of reading them.
+    connect(&meters_, &QObject::destroyed, this, [this] {
+        disconnect(&meters_, nullptr, this, nullptr);
+        detached_ = true;
+        close();
+    });
     refresh();
 }
 
@@ -142,6 +148,9 @@ QString StatisticsWindow::figure(const QString& name) const {
 }
 
 void StatisticsWindow::refresh() {
+    if (detached_) {
+        return;
+    }
     const engine::SessionStatistics& s = meters_.statistics();
     auto set = [this](const char* name, const QString& text) {
         figures_.value(name)->setText(text);

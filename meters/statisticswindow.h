@@ -37,6 +37,7 @@ private:
     void refreshChart();
 
     const Meters& meters_;
+    bool detached_ = false;
     QMap<QString, QLabel*> figures_;
     QTableWidget* hands_;
     QChart* chart_;

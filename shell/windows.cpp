@@ -13,25 +13,15 @@
 namespace quorvel::shell {
 namespace {
 
-template <typename Table>
 table::Form1* programTable(table::WindowDirectory& windows) {
-    // The table opens the start screen from its load step when it knows the
-    // directory from the start; a table told later still opens its menu's windows.
-    if constexpr (std::is_constructible_v<Table, table::WindowDirectory*>) {
-        return new Table(&windows);
-    } else {
-        auto* table = new Table();
-        if constexpr (requires { table->setWindowDirectory(&windows); }) {
-            table->setWindowDirectory(&windows);
-        }
-        return table;
-    }
+    // Knowing the directory from the start, the table's load step opens the start screen.
+    return new table::Form1(windows);
 }
 
 }  // namespace
 
 Windows::Windows(TableFactory makeTable, BrowserFactory makeBrowser)
-    : makeTable_(makeTable ? std::move(makeTable) : TableFactory(programTable<table::Form1>)),
+    : makeTable_(makeTable ? std::move(makeTable) : TableFactory(programTable)),
       makeBrowser_(makeBrowser ? std::move(makeBrowser)
                                : BrowserFactory([] { return loadWebBrowser(); })) {}
 

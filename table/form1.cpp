@@ -26,9 +26,15 @@ constexpr int kWindowManagerGraceMs = 300;
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : Form1(nullptr, parent) {}
+Form1::Form1(QWidget* parent) : Form1(nullptr, nullptr, parent) {}
 
 Form1::Form1(std::unique_ptr<toolkit::PictureLoader> pictures, QWidget* parent)
+    : Form1(std::move(pictures), nullptr, parent) {}
+
+Form1::Form1(WindowDirectory& windows, QWidget* parent) : Form1(nullptr, &windows, parent) {}
+
+Form1::Form1(std::unique_ptr<toolkit::PictureLoader> pictures, WindowDirectory* windows,
+             QWidget* parent)
     : QMainWindow(parent),
       injectedPictures_(std::move(pictures)),
       mediaPlayer1_(
@@ -38,7 +44,9 @@ Form1::Form1(std::unique_ptr<toolkit::PictureLoader> pictures, QWidget* parent)
           model_, *mediaPlayer1_,
           injectedPictures_ ? *injectedPictures_ : static_cast<toolkit::PictureLoader&>(store_),
           random_),
-      view_(new TableView(model_, store_, this)) {
+      meters_(machine_),
+      view_(new TableView(model_, store_, this)),
+      windows_(windows) {
     setObjectName(QStringLiteral("Form1"));
     installFontSubstitutions();
     setWindowTitle(QStringLiteral("QUORVEL  -  Version 1.55e"));
@@ -83,6 +91,10 @@ void Form1::fillScreenUnlessMaximised() {
 }
 
 void Form1::Form_Load() {
+    // The start screen, still in its own load step, becomes visible now.
+    if (windows_ != nullptr) {
+        windows_->show(WindowDirectory::Window::frmSplash);
+    }
     model_.coin3.setPicture(
         toolkit::PictureRef::resource(std::string(toolkit::pictures::coinNormal(3))));
     model_.coin2.setPicture(

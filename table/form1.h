@@ -7,6 +7,7 @@
 #include "components.h"
 #include "form1model.h"
 #include "machine.h"
+#include "meters.h"
 #include "picturestore.h"
 #include "random.h"
 #include "windowdirectory.h"
@@ -29,10 +30,14 @@ public:
     explicit Form1(QWidget* parent = nullptr);
     // With another picture loader for the game than the program's own (tests).
     explicit Form1(std::unique_ptr<toolkit::PictureLoader> pictures, QWidget* parent = nullptr);
+    // Knowing its windows from the start, the table's load step opens the start screen.
+    explicit Form1(WindowDirectory& windows, QWidget* parent = nullptr);
     ~Form1() override;
 
     toolkit::Form1Model& model() { return model_; }
     engine::Machine& machine() { return machine_; }
+    // The machine's meters: statistics, high scores and the strategy meter.
+    meters::Meters& meters() { return meters_; }
     TableView& view() { return *view_; }
     QtMediaPlayer& mediaPlayer1() { return *mediaPlayer1_; }
 
@@ -84,6 +89,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    Form1(std::unique_ptr<toolkit::PictureLoader> pictures, WindowDirectory* windows,
+          QWidget* parent);
     void fillScreenUnlessMaximised();
     void buildMenu();
     // Shows a window of the layers above; the table is disabled until it closes.
@@ -101,6 +108,7 @@ private:
     QtMediaPlayer* mediaPlayer1_;
     QtMediaPlayer* mediaPlayer2_;
     engine::Machine machine_;
+    meters::Meters meters_;  // watches machine_, so it goes first
     TableView* view_;
     WindowDirectory* windows_ = nullptr;
     bool maximiseChecked_ = false;
