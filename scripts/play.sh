@@ -6,14 +6,10 @@ cd "$(dirname "$0")/.."
 
 scripts/deps.sh play
 if [ ! -f build/build.ninja ]; then
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    # Playing needs neither the tests nor the benchmarks (nor their packages).
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=OFF
 fi
-cmake --build build -j "$(nproc)"
-
-if [ ! -x build/app/quorvel ]; then
-    echo "Quorvel's table window is not built yet: this checkout holds the game engine" >&2
-    echo "and its tests, but no program to play. Nothing was started." >&2
-    exit 1
-fi
+cmake --build build -j "$(nproc)" --target quorvel quorvel_sounds quorvel_backgrounds
 cd build/data
 exec ../app/quorvel "$@"

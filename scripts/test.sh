@@ -10,9 +10,9 @@ jobs=$(nproc)
 scripts/deps.sh test
 
 echo "== build"
-if [ ! -f build/build.ninja ]; then
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-fi
+# Always with tests and benchmarks, also where the play command configured build/.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQUORVEL_BUILD_TESTS=ON -DQUORVEL_BUILD_BENCH=ON
 cmake --build build -j "$jobs"
 
 echo "== formatting"
