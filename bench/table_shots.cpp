@@ -1,7 +1,9 @@
 // Screenshots of the table window as the player sees it: run under an X server
 // (xvfb-run -a -s "-screen 0 1920x1080x24"), from the game folder.
 //   table_shots <folder> <tag>
-// writes <folder>/start-<tag>.png, then presses coin 3 and writes dealt-<tag>.png.
+// writes <folder>/start-<tag>.png, then presses coin 3 and writes dealt-<tag>.png;
+// holds two cards (held-<tag>.png), plays on until a draw wins (won-<tag>.png), starts
+// the gamble (gather-<tag>.png) and guesses once (gamble-<tag>.png).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -52,5 +54,28 @@ int main(int argc, char* argv[]) {
     coin->click();
     settle(300);
     ok = shoot(folder.filePath(QStringLiteral("dealt-%1.png").arg(tag))) && ok;
+
+    table.Bild1_MouseDown(Qt::LeftButton);
+    table.Bild3_Click();
+    settle(300);
+    ok = shoot(folder.filePath(QStringLiteral("held-%1.png").arg(tag))) && ok;
+
+    // Play on unpaced until a draw wins.
+    table.setMotionPacing(false);
+    table.GIVE_Click();
+    for (int game = 0; game < 1000 && !table.model().Comm_Take.Enabled(); ++game) {
+        table.coin1_Click();
+        table.Bild1_MouseDown(Qt::LeftButton);
+        table.GIVE_Click();
+    }
+    table.setMotionPacing(true);
+    settle(300);
+    ok = shoot(folder.filePath(QStringLiteral("won-%1.png").arg(tag))) && ok;
+    table.Comm_Gamble_Click();
+    settle(300);
+    ok = shoot(folder.filePath(QStringLiteral("gather-%1.png").arg(tag))) && ok;
+    table.red_Click();
+    settle(300);
+    ok = shoot(folder.filePath(QStringLiteral("gamble-%1.png").arg(tag))) && ok;
     return ok ? 0 : 1;
 }
