@@ -65,6 +65,11 @@ StatisticsWindow::StatisticsWindow(const Meters& meters, QWidget* parent)
     hands_->setObjectName("hitsTable");
     hands_->setHorizontalHeaderLabels({"Hand", "Hits", "Expected"});
     hands_->verticalHeader()->hide();
+    // All nine hands at once, without scrolling.
+    hands_->verticalHeader()->setDefaultSectionSize(hands_->fontMetrics().height() + 6);
+    hands_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    hands_->setMinimumHeight(hands_->horizontalHeader()->sizeHint().height() +
+                             10 * (hands_->fontMetrics().height() + 6));
     hands_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     hands_->setSelectionMode(QAbstractItemView::NoSelection);
     hands_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -224,6 +229,7 @@ void StatisticsWindow::refreshChart() {
     const double margin = std::max(5.0, (*hi - *lo) * 0.05);
     axisX_->setRange(0, std::max<double>(1, static_cast<double>(history.size() - 1)));
     axisY_->setRange(*lo - margin, *hi + margin);
+    axisY_->applyNiceNumbers();
 }
 
 }  // namespace quorvel::meters

@@ -1,0 +1,80 @@
+// Screenshots of the statistics and high-score windows after a few dozen games.
+//   meters_shots <folder>     (under an X server or offscreen, from the game folder)
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <cstdio>
+
+#include "form1.h"
+#include "highscorewindow.h"
+#include "statisticswindow.h"
+
+namespace {
+
+void settle(int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+bool save(QWidget& window, const QString& path) {
+    const bool saved = window.grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: meters_shots <folder>\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    quorvel::table::Form1 table;
+    table.model().Label1.setCaption("101");
+    table.model().SoundCO.setEnabled(false);
+    table.setMotionPacing(false);
+
+    // A few dozen games: bets that vary, holds of the first two cards, wins taken or
+    // gambled once.
+    for (int game = 0; game < 48; ++game) {
+        switch (game % 3) {
+            case 0:
+                table.coin5_Click();
+                break;
+            case 1:
+                table.coin1_Click();
+                break;
+            default:
+                table.coin3_Click();
+                break;
+        }
+        table.Bild1_MouseDown(Qt::LeftButton);
+        table.Bild2_MouseDown(Qt::LeftButton);
+        table.GIVE_Click();
+        if (table.model().Comm_Take.Enabled()) {
+            if (game % 2 == 0) {
+                table.Comm_Gamble_Click();
+                table.red_Click();
+            }
+            if (table.model().Comm_Take.Enabled()) {
+                table.Comm_Take_Click();
+            }
+        }
+    }
+
+    quorvel::meters::StatisticsWindow statistics(table.meters());
+    quorvel::meters::HighscoreWindow highscores(table.meters());
+    statistics.show();
+    highscores.show();
+    table.meters().analysis().perfectPlay(5);
+    settle(600);
+    bool ok = save(statistics, folder.filePath(QStringLiteral("statistics.png")));
+    ok = save(highscores, folder.filePath(QStringLiteral("highscore.png"))) && ok;
+    return ok ? 0 : 1;
+}
