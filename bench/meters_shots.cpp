@@ -6,19 +6,14 @@
 #include <QPixmap>
 #include <cstdio>
 
+#include "benchsupport.h"
 #include "form1.h"
 #include "highscorewindow.h"
 #include "statisticswindow.h"
 
 namespace {
 
-void settle(int milliseconds) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-}
+using quorvel::bench::settle;
 
 bool save(QWidget& window, const QString& path) {
     const bool saved = window.grab().save(path);

@@ -6,22 +6,12 @@
 #include <chrono>
 #include <cstdio>
 
+#include "benchsupport.h"
 #include "form1.h"
 
 namespace {
 
-long residentKilobytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').first().toLong();
-        }
-    }
-    return -1;
-}
+using quorvel::bench::residentKilobytes;
 
 // One game: a bet, a hold that follows the game number, the draw, and a win taken
 // or gambled once.

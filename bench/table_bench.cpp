@@ -18,37 +18,20 @@
 #include <string>
 #include <vector>
 
+#include "benchsupport.h"
 #include "form1.h"
 #include "motion.h"
 #include "tableview.h"
 
 namespace {
 
+using quorvel::bench::residentKilobytes;
+using quorvel::bench::settle;
+
 using Clock = std::chrono::steady_clock;
 
 constexpr int kStartRuns = 5;
 constexpr int kFlyDistance = 5000;
-
-long residentKilobytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').first().toLong();
-        }
-    }
-    return -1;
-}
-
-void settle(int milliseconds) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds) {
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-}
 
 // Child process: shows one window and reports the moment its first frame was
 // painted (the steady clock is the system's monotonic clock, shared by processes).

@@ -12,18 +12,13 @@
 #include <QScreen>
 #include <cstdio>
 
+#include "benchsupport.h"
 #include "form1.h"
 #include "tableview.h"
 
 namespace {
 
-void settle(int milliseconds) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-}
+using quorvel::bench::settle;
 
 bool shoot(const QString& path) {
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);

@@ -1,7 +1,6 @@
 // The statistics and high-score windows after a scripted run of games.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineSeries>
 #include <QTableWidget>
@@ -99,11 +98,3 @@ TEST(HighscoreWindow, ListsTheBiggestWinsFirst) {
 
 }  // namespace
 }  // namespace quorvel::meters
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

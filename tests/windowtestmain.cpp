@@ -19,7 +19,7 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 
 }  // namespace
 
-// Window tests need one application object for the whole run. They run offscreen,
+// The main of every window test program: one application object for the whole run. They run offscreen,
 // also when the build lists them, where no test environment is set.
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
