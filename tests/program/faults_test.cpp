@@ -1,0 +1,127 @@
+// The program started in a folder without its sounds or help, or with broken sound
+// files: every game still plays through, no message appears and nothing hangs.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "fakebrowser.h"
+#include "form1.h"
+#include "frmbrowser.h"
+#include "programwindows.h"
+#include "qtmediaplayer.h"
+#include "windows.h"
+
+namespace quorvel::testing {
+namespace {
+
+using Window = shell::Windows::Window;
+
+struct Folder {
+    const char* name;
+    // Files laid into the game folder: name and bytes.
+    std::vector<std::pair<const char*, QByteArray>> files;
+};
+
+QByteArray wavHeaderOnly() {
+    QByteArray bytes("RIFF");
+    bytes += QByteArray("\x24\x00\x00\x00", 4);
+    bytes += "WAVEfmt ";
+    bytes += QByteArray(
+        "\x10\x00\x00\x00\x01\x00\x01\x00\x44\xac\x00\x00\x88\x58\x01\x00\x02\x00"
+        "\x10\x00",
+        20);
+    return bytes;
+}
+
+class GameFolder : public ::testing::TestWithParam<Folder> {};
+
+TEST_P(GameFolder, GamesPlayThroughSilentlyAndTheHelpStillOpens) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const auto& [name, bytes] : GetParam().files) {
+        QFile file(folder.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+
+    int messages = 0;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&messages] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++messages;
+            box->accept();
+        }
+    });
+    closer.start();
+    {
+        FakeBrowser* browser = nullptr;
+        shell::Windows windows({}, [&browser] {
+            auto made = std::make_unique<FakeBrowser>();
+            browser = made.get();
+            return made;
+        });
+        app::registerProgramWindows(windows);
+        windows.start();
+        table::Form1& table = windows.form1();
+        table.setMotionPacing(false);
+        // Only the game folder: the build's own sounds must not stand in.
+        table.mediaPlayer1().setFallbackFolders({});
+        table.model().gamespeed.setCaption("100");
+        windows.unload(Window::frmSplash);
+        table.setEnabled(true);
+
+        std::int64_t ledger = 0;
+        for (int game = 0; game < 60; ++game) {
+            table.coin1_Click();
+            ledger -= 1;
+            table.Bild1_MouseDown(Qt::LeftButton);
+            table.Bild2_MouseDown(Qt::LeftButton);
+            table.GIVE_Click();
+            if (table.model().Comm_Take.Enabled()) {
+                table.Comm_Gamble_Click();
+                table.red_Click();
+                if (table.model().Comm_Take.Enabled()) {
+                    table.Comm_Take_Click();
+                }
+                ledger += std::stoll(table.model().Wert_of_win.Caption());
+            }
+            ASSERT_EQ(table.machine().state().credits, ledger) << "game " << game;
+            ASSERT_TRUE(table.model().coin1.Enabled()) << "game " << game;
+        }
+        EXPECT_GT(table.meters().statistics().gambleTurnsWon() +
+                      table.meters().statistics().gambleTurnsLost(),
+                  0);
+
+        table.ohelp_Click();
+        ASSERT_NE(browser, nullptr);
+        EXPECT_TRUE(browser->calls.contains(QStringLiteral("Navigate ") + folder.path() +
+                                            QStringLiteral("/index.html")))
+            << browser->calls.join(QLatin1Char('|')).toStdString();
+        windows.quit();
+    }
+    QDir::setCurrent(before);
+    EXPECT_EQ(messages, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, GameFolder,
+    ::testing::Values(Folder{"empty", {}},
+                      Folder{
+                          "broken_sounds",
+                          {{"WInner.wav", wavHeaderOnly()},
+                           {"Correct.wav", QByteArray("not a sound at all")},
+                           {"stest8.wav", QByteArray()},
+                           {"T_Harp.wav", wavHeaderOnly() + QByteArray("data\xff\xff\x00\x00", 8)},
+                           {"card2.wav", QByteArray("RIFF")}}}),
+    [](const ::testing::TestParamInfo<Folder>& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace quorvel::testing
