@@ -28,6 +28,14 @@ cmake --build build-asan -j "$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --output-on-failure -j "$jobs" --label-exclude fairness)
 
+echo "== soak: ten thousand games by clicks on the table, under AddressSanitizer and LeakSanitizer"
+cmake -S . -B build-asan-qt -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_BUILD_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
+    > /dev/null
+ASAN_OPTIONS=detect_leaks=0 cmake --build build-asan-qt -j "$jobs" --target table_tests
+QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    QUORVEL_SOAK_GAMES=10000 build-asan-qt/tests/table/table_tests --gtest_filter='WholeGame.*'
+
 echo "== static analysis"
 scripts/static-analysis.sh build-asan
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <algorithm>
 #include <set>
 
 #include "tablewindow.h"
@@ -68,11 +69,18 @@ struct Game : TableWindow {
     }
 };
 
+// QUORVEL_SOAK_GAMES sets how many games; the sanitizer soak plays ten thousand.
+int gamesToPlay() {
+    const QByteArray games = qgetenv("QUORVEL_SOAK_GAMES");
+    return games.isEmpty() ? 300 : std::max(1, games.toInt());
+}
+
 TEST(WholeGame, HundredsOfGamesByClicksKeepTheLedger) {
     Game game;
     long credits = 0;
     int takes = 0, gambles = 0, losses = 0;
-    for (int round = 0; round < 300; ++round) {
+    const int rounds = gamesToPlay();
+    for (int round = 0; round < rounds; ++round) {
         const int bet = round % 5 + 1;
         game.click(kCoins[bet - 1]);
         credits -= bet;
