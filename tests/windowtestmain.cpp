@@ -19,8 +19,8 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 
 }  // namespace
 
-// The main of every window test program: one application object for the whole run. They run offscreen,
-// also when the build lists them, where no test environment is set.
+// The main of every window test program: one application object for the whole run.
+// They run offscreen, also when the build lists them, where no test environment is set.
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
