@@ -30,6 +30,15 @@ struct Leg {
     int distance;
 };
 
+// The end of a gamble, won or lost: its buttons close and take their idle colours.
+void closeGamble(toolkit::Form1Model& form) {
+    form.Comm_Take.setEnabled(false);
+    form.red.setEnabled(false);
+    form.Black.setEnabled(false);
+    form.Black.setBackColor(kBlackIdle);
+    form.red.setBackColor(kRedIdle);
+}
+
 bool onTable(const std::array<CardCode, 6>& cells, CardCode code) {
     for (int i = 0; i < 5; ++i) {
         if (cells[static_cast<std::size_t>(i)] == code) {
@@ -142,11 +151,7 @@ void Machine::gambleTurn(GambleChoice choice) {
             state_.credits = saturatingAdd(state_.credits, state_.winAmount);
             form_.Wert_of_win.setCaption(std::to_string(state_.winAmount));
             showCredits();
-            form_.Comm_Take.setEnabled(false);
-            form_.red.setEnabled(false);
-            form_.Black.setEnabled(false);
-            form_.Black.setBackColor(kBlackIdle);
-            form_.red.setBackColor(kRedIdle);
+            closeGamble(form_);
             setCoinsEnabled(true);
             showYouWinBanner();
             form_.Signatur.setVisible(true);
@@ -164,11 +169,7 @@ void Machine::gambleTurn(GambleChoice choice) {
         }
     }
     state_.winAmount = 0;
-    form_.Comm_Take.setEnabled(false);
-    form_.red.setEnabled(false);
-    form_.Black.setEnabled(false);
-    form_.Black.setBackColor(kBlackIdle);
-    form_.red.setBackColor(kRedIdle);
+    closeGamble(form_);
     setCoinsEnabled(true);
     showGambleFace(state_.gambleCard);
     showGameOverBanner();
