@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QString>
 
+#include "permissions.h"
+
 namespace {
 
 QtMessageHandler defaultHandler = nullptr;
@@ -22,6 +24,7 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 // The main of every window test program: one application object for the whole run.
 // They run offscreen, also when the build lists them, where no test environment is set.
 int main(int argc, char* argv[]) {
+    quorvel::testing::dropPermissionOverride(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
-#include <unistd.h>
 #include <QFile>
 #include <QMessageBox>
 #include <functional>
 
+#include "permissions.h"
 #include "picturefolder.h"
 
 namespace quorvel::testing {
@@ -77,9 +77,9 @@ class AssignBadPicture : public ::testing::TestWithParam<BadPicture> {};
 
 TEST_P(AssignBadPicture, ShowsTheMessageAndLeavesTheTableAsItWas) {
     const BadPicture& row = GetParam();
-    if (QLatin1String(row.name) == QLatin1String("without read permission") && geteuid() == 0) {
-        // Permission bits do not stop the superuser from reading.
-        GTEST_SKIP() << "running as root";
+    if (QLatin1String(row.name) == QLatin1String("without read permission") &&
+        !permissionBitsApply()) {
+        GTEST_SKIP() << "permission bits do not bind this process";
     }
     PictureFolder folder;
     writeFile(folder.file("before.jpg"), validJpeg());

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -11,6 +13,7 @@
 
 #include "drivelist.h"
 #include "folderlist.h"
+#include "permissions.h"
 #include "picturefolder.h"
 
 namespace quorvel::testing {
@@ -80,23 +83,53 @@ TEST(PictureDialog, OpeningAFolderListsItsFilesAndReopeningStartsAtTheCurrentFol
     dialog->Command1_Click();
 }
 
-TEST(PictureDialog, AFolderThatCannotBeReadKeepsTheListsWhereTheyWere) {
+struct LostFolder {
+    const char* name;
+    // Takes the listed folder away from the dialog.
+    void (*lose)(const QString& folder);
+    bool byPermission;
+};
+
+class PictureDialogLostFolder : public ::testing::TestWithParam<LostFolder> {};
+
+TEST_P(PictureDialogLostFolder, KeepsTheListsWhereTheyWere) {
+    if (GetParam().byPermission && !permissionBitsApply()) {
+        GTEST_SKIP() << "permission bits do not bind this process";
+    }
     PictureFolder folder;
-    folder.addFolder(QStringLiteral("gone"));
+    folder.addFolder(QStringLiteral("lost"));
+    folder.addJpeg(QStringLiteral("lost/inside.jpg"));
     folder.addJpeg(QStringLiteral("here.jpg"));
     Table table;
     QPointer<Dialog4> dialog = openDialog<Dialog4>(table);
     const QStringList before = dialog->Dir1()->folders();
-    QDir(folder.file("gone")).removeRecursively();
+    GetParam().lose(folder.file("lost"));
 
     MessageBoxes boxes;
-    dialog->Dir1()->openRow(before.indexOf(folder.file("gone")));
+    dialog->Dir1()->openRow(before.indexOf(folder.file("lost")));
     EXPECT_EQ(boxes.texts(), QStringList({Dialog4::kCannotReadFolder}));
     EXPECT_EQ(dialog->Dir1()->Path(), folder.path());
     EXPECT_EQ(dialog->Dir1()->folders(), before);
     EXPECT_EQ(dialog->File1()->fileNames(), QStringList({"here.jpg"}));
     dialog->Command1_Click();
+    // Lets the temporary folder be removed.
+    QFile::setPermissions(folder.file("lost"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    PictureDialog, PictureDialogLostFolder,
+    ::testing::Values(LostFolder{"removed",
+                                 [](const QString& folder) { QDir(folder).removeRecursively(); },
+                                 false},
+                      // Entered, but its names cannot be listed.
+                      LostFolder{"locked",
+                                 [](const QString& folder) {
+                                     QFile::setPermissions(
+                                         folder, QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+                                 },
+                                 true}),
+    [](const ::testing::TestParamInfo<LostFolder>& row) { return std::string(row.param.name); });
 
 TEST(PictureDialog, ADriveThatCannotBeReadKeepsTheListsWhereTheyWere) {
     PictureFolder folder;

@@ -1,5 +1,6 @@
-// The program started in a folder without its sounds or help, or with broken sound
-// files: every game still plays through, no message appears and nothing hangs.
+// The program started in a folder without its sounds or help, with broken sound files,
+// or with files it may not read or a folder it may not write: every game still plays
+// through, no message appears and nothing hangs.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,10 +9,12 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtEndian>
 
 #include "fakebrowser.h"
 #include "form1.h"
 #include "frmbrowser.h"
+#include "permissions.h"
 #include "programwindows.h"
 #include "qtmediaplayer.h"
 #include "windows.h"
@@ -21,10 +24,17 @@ namespace {
 
 using Window = shell::Windows::Window;
 
+constexpr auto kOwnerAll = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
 struct Folder {
     const char* name;
     // Files laid into the game folder: name and bytes.
     std::vector<std::pair<const char*, QByteArray>> files;
+    // Whether the folder's own WInner.wav plays at the end.
+    bool soundPlays = false;
+    // Permissions given to the files, then to the folder, once they are laid.
+    QFileDevice::Permissions fileLock = {};
+    QFileDevice::Permissions folderLock = {};
 };
 
 QByteArray wavHeaderOnly() {
@@ -38,15 +48,51 @@ QByteArray wavHeaderOnly() {
     return bytes;
 }
 
+QByteArray wav(quint32 samples) {
+    QByteArray bytes = wavHeaderOnly();
+    const quint32 dataSize = samples * 2;
+    qToLittleEndian<quint32>(36 + dataSize, bytes.data() + 4);
+    bytes += "data";
+    bytes += QByteArray(4, '\0');
+    qToLittleEndian<quint32>(dataSize, bytes.data() + bytes.size() - 4);
+    bytes += QByteArray(static_cast<qsizetype>(dataSize), '\0');
+    return bytes;
+}
+
+// Gives the owner back every right, so the temporary folder can be removed.
+struct Unlock {
+    const QTemporaryDir& folder;
+    ~Unlock() {
+        QFile::setPermissions(folder.path(), kOwnerAll);
+        for (const QString& name : QDir(folder.path()).entryList(QDir::Files)) {
+            QFile::setPermissions(folder.filePath(name), kOwnerAll);
+        }
+    }
+};
+
 class GameFolder : public ::testing::TestWithParam<Folder> {};
 
 TEST_P(GameFolder, GamesPlayThroughSilentlyAndTheHelpStillOpens) {
+    const Folder& row = GetParam();
+    if ((row.fileLock != QFileDevice::Permissions() ||
+         row.folderLock != QFileDevice::Permissions()) &&
+        !permissionBitsApply()) {
+        GTEST_SKIP() << "permission bits do not bind this process";
+    }
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    for (const auto& [name, bytes] : GetParam().files) {
+    for (const auto& [name, bytes] : row.files) {
         QFile file(folder.filePath(QLatin1String(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
+        file.close();
+        if (row.fileLock != QFileDevice::Permissions()) {
+            ASSERT_TRUE(file.setPermissions(row.fileLock));
+        }
+    }
+    const Unlock unlock{folder};
+    if (row.folderLock != QFileDevice::Permissions()) {
+        ASSERT_TRUE(QFile::setPermissions(folder.path(), row.folderLock));
     }
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder.path()));
@@ -105,6 +151,9 @@ TEST_P(GameFolder, GamesPlayThroughSilentlyAndTheHelpStillOpens) {
         EXPECT_TRUE(browser->calls.contains(QStringLiteral("Navigate ") + folder.path() +
                                             QStringLiteral("/index.html")))
             << browser->calls.join(QLatin1Char('|')).toStdString();
+
+        table.mediaPlayer1().setFileName("WInner.wav");
+        EXPECT_EQ(table.mediaPlayer1().play(), row.soundPlays);
         windows.quit();
     }
     QDir::setCurrent(before);
@@ -113,14 +162,27 @@ TEST_P(GameFolder, GamesPlayThroughSilentlyAndTheHelpStillOpens) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, GameFolder,
-    ::testing::Values(Folder{"empty", {}},
-                      Folder{
-                          "broken_sounds",
-                          {{"WInner.wav", wavHeaderOnly()},
-                           {"Correct.wav", QByteArray("not a sound at all")},
-                           {"stest8.wav", QByteArray()},
-                           {"T_Harp.wav", wavHeaderOnly() + QByteArray("data\xff\xff\x00\x00", 8)},
-                           {"card2.wav", QByteArray("RIFF")}}}),
+    ::testing::Values(
+        Folder{"empty", {}},
+        Folder{"broken_sounds",
+               {{"WInner.wav", wavHeaderOnly()},
+                {"Correct.wav", QByteArray("not a sound at all")},
+                {"stest8.wav", QByteArray()},
+                {"T_Harp.wav", wavHeaderOnly() + QByteArray("data\xff\xff\x00\x00", 8)},
+                {"card2.wav", QByteArray("RIFF")}}},
+        // Nothing is written to the game folder.
+        Folder{"read_only",
+               {{"WInner.wav", wav(2205)}, {"index.html", "<p>Help</p>"}},
+               true,
+               {},
+               QFileDevice::ReadOwner | QFileDevice::ExeOwner},
+        // Entered and its files found, but none of them read, nor the list.
+        Folder{
+            "unreadable",
+            {{"WInner.wav", wav(2205)}, {"Correct.wav", wav(2205)}, {"index.html", "<p>Help</p>"}},
+            false,
+            QFileDevice::WriteOwner,
+            QFileDevice::WriteOwner | QFileDevice::ExeOwner}),
     [](const ::testing::TestParamInfo<Folder>& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QWebEngineView>
 
 #include "browserplugin.h"
 #include "frmbrowser.h"
+#include "permissions.h"
 
 namespace quorvel::testing {
 namespace {
@@ -20,8 +23,9 @@ constexpr int kWaitMs = 90000;
 
 // The help as the player sees it: the game folder current, the real plugin.
 struct RealHelp {
-    RealHelp() : before(QDir::currentPath()) {
-        QDir::setCurrent(QStringLiteral(QUORVEL_DATA_DIR));
+    explicit RealHelp(const QString& folder = QStringLiteral(QUORVEL_DATA_DIR))
+        : before(QDir::currentPath()) {
+        QDir::setCurrent(folder);
         window = std::make_unique<shell::frmBrowser>(
             shell::loadWebBrowser({QStringLiteral(QUORVEL_PLUGIN_DIR)}, shell::helpPages()));
         QObject::connect(window.get(), &QWidget::windowTitleChanged,
@@ -114,10 +118,56 @@ TEST(RealHelpBrowser, SearchPageFindsWordsInThePages) {
     EXPECT_TRUE(found.contains(QStringLiteral("gamble.html"))) << found.toStdString();
 }
 
+struct MissingHelp {
+    const char* name;
+    // Lays the game folder's index.html, or leaves it out.
+    void (*lay)(const QString& folder);
+    bool byPermission;
+    // The engine's code for the failure, on its own page.
+    const char* shown;
+};
+
+class RealHelpWithoutItsPages : public ::testing::TestWithParam<MissingHelp> {};
+
+TEST_P(RealHelpWithoutItsPages, ShowsTheEnginesOwnPageAndSettles) {
+    if (GetParam().byPermission && !permissionBitsApply()) {
+        GTEST_SKIP() << "permission bits do not bind this process";
+    }
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    GetParam().lay(folder.path());
+    RealHelp help(folder.path());
+    ASSERT_NE(help.view, nullptr);
+
+    help.window->Form_Load();
+    ASSERT_TRUE(help.settledOn(QStringLiteral("index.html")))
+        << help.captions.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(help.view->url(), QUrl::fromLocalFile(folder.filePath("index.html")));
+    QString text;
+    help.view->page()->toPlainText([&](const QString& result) { text = result; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !text.isEmpty(); }, kWaitMs));
+    EXPECT_TRUE(text.contains(QLatin1String(GetParam().shown))) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RealHelpBrowser, RealHelpWithoutItsPages,
+    ::testing::Values(MissingHelp{"missing", [](const QString&) {}, false, "ERR_FILE_NOT_FOUND"},
+                      MissingHelp{"unreadable",
+                                  [](const QString& folder) {
+                                      QFile page(QDir(folder).filePath("index.html"));
+                                      page.open(QIODevice::WriteOnly);
+                                      page.write("<p>Help</p>");
+                                      page.close();
+                                      page.setPermissions(QFileDevice::WriteOwner);
+                                  },
+                                  true, "ERR_ACCESS_DENIED"}),
+    [](const ::testing::TestParamInfo<MissingHelp>& row) { return std::string(row.param.name); });
+
 }  // namespace
 }  // namespace quorvel::testing
 
 int main(int argc, char* argv[]) {
+    quorvel::testing::dropPermissionOverride(argv);
     // As in the program: the engine comes from its plugin after the application,
     // which has not set up shared drawing contexts for it.
     QApplication application(argc, argv);

@@ -8,6 +8,7 @@
 #include <QtEndian>
 #include <memory>
 
+#include "permissions.h"
 #include "qtmediaplayer.h"
 
 namespace quorvel::testing {
@@ -106,6 +107,21 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenRow{"RiffButNotWave", "avi.wav", QByteArray("RIFF\x04\0\0\0AVI ", 12)},
                       BrokenRow{"Folder", "folder.wav", QByteArray()}),
     [](const auto& param) { return std::string(param.param.label); });
+
+TEST_F(SoundFolder, SoundWithoutReadPermissionFailsUntilItCanBeRead) {
+    if (!permissionBitsApply()) {
+        GTEST_SKIP() << "permission bits do not bind this process";
+    }
+    write("locked.wav", wav(4410));
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("locked.wav"));
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    QtMediaPlayer player(QStringLiteral("MediaPlayer1"), QStringLiteral("RedAlert2.wav"));
+    player.setFallbackFolders({});
+    player.setFileName("locked.wav");
+    EXPECT_FALSE(player.play());
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_TRUE(player.play());
+}
 
 TEST_F(SoundFolder, FolderNamedLikeASoundIsNoSound) {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("dir.wav")));
