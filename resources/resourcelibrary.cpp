@@ -43,7 +43,7 @@ const Catalog& catalog() {
 }
 
 QString pathFor(QStringView name, int scale) {
-    const QString path = catalog().pathOfName.value(name.toString().toUpper());
+    QString path = catalog().pathOfName.value(name.toString().toUpper());
     if (path.isEmpty() || scale == 1) {
         return path;
     }

@@ -37,7 +37,7 @@ QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stackt
     QUORVEL_SOAK_GAMES=10000 build-asan-qt/tests/table/table_tests --gtest_filter='WholeGame.*'
 
 echo "== static analysis"
-scripts/static-analysis.sh build-asan
+scripts/static-analysis.sh build
 
 echo "== test suite"
 cd "$root/build"

@@ -24,7 +24,7 @@ public:
     }
     ~UnavailableBrowser() override { delete label_.data(); }
 
-    QWidget* widget() override { return label_; }
+    QWidget* widget() override { return label_.data(); }
     void Navigate(const QString&) override {}
     void GoBack() override {}
     void GoForward() override {}

@@ -18,7 +18,7 @@ QUrl addressUrl(const QString& address, const QString& currentFolder) {
         // "//index.html" would otherwise read as a host named index.html.
         return QUrl::fromLocalFile(QDir::cleanPath(text));
     }
-    const QUrl typed(text, QUrl::TolerantMode);
+    QUrl typed(text, QUrl::TolerantMode);
     if (typed.isValid() && typed.scheme().size() > 1) {
         return typed;
     }

@@ -143,7 +143,7 @@ void Windows::forget(QWidget* widget) {
     widget->close();
     widget->hide();
     widget->deleteLater();
-    unloaded_.push_back(widget);
+    unloaded_.emplace_back(widget);
     std::erase_if(unloaded_, [](const QPointer<QWidget>& gone) { return gone.isNull(); });
 }
 

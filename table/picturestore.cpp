@@ -62,7 +62,7 @@ toolkit::PictureRef PictureStore::file(const std::string& path) {
     if (files_.size() >= kCachedFiles && !files_.contains(qtPath)) {
         files_.clear();
     }
-    files_.insert(qtPath, std::move(image));
+    files_.insert(qtPath, image);  // shared, not copied
     return toolkit::PictureRef::file(path);
 }
 

@@ -1,7 +1,7 @@
 #include "tableview.h"
 
 #include <QResizeEvent>
-#include <ranges>
+#include <algorithm>
 #include <thread>
 
 #include "pacing.h"
@@ -19,13 +19,14 @@ TableView::TableView(toolkit::Form1Model& model, PictureStore& store, QWidget* p
 
     // Qt stacks later children above earlier ones: the background first, then the
     // pictures and labels from back to front, the buttons above them all.
-    for (toolkit::Control* control : std::views::reverse(model_.stackingOrder())) {
+    const std::vector<toolkit::Control*> order = model_.stackingOrder();
+    std::for_each(order.rbegin(), order.rend(), [this](toolkit::Control* control) {
         if (control->kind() == toolkit::ControlKind::Label) {
             addWidget<LabelWidget>(static_cast<toolkit::Label&>(*control));
         } else {
             addWidget<ImageWidget>(static_cast<toolkit::Image&>(*control), store_);
         }
-    }
+    });
     for (toolkit::CommandButton* button : model_.buttons()) {
         addWidget<PictureButton>(*button, store_);
     }
