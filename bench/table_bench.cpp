@@ -1,9 +1,10 @@
 // Timing of the table window; run under an X server from the build folder:
 //   xvfb-run -a -s "-screen 0 1024x768x24" bench/table_bench
-// Prints the deal's fly-in at speeds 1, 50 and 100, paced and unpaced, beside a
-// minimal Qt window moving one widget the same way; then the start-up time to the
-// first painted frame and the resident memory of the table window and of a
-// minimal Qt window, each started afresh as its own process.
+// Prints the deal's fly-in, a draw of five new cards and the gamble's gather at the
+// speeds 1, 50 and 100, paced and unpaced, with the fly-in of a minimal Qt window
+// moving one widget the same way beside them; then the start-up time to the first
+// painted frame and the resident memory of the table window and of a minimal Qt
+// window, each started afresh as its own process.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -116,21 +117,87 @@ StartFigures measureStart(const QString& self, const QString& kind) {
     return figures;
 }
 
-double flyInMs(quorvel::table::Form1& table, int speed, bool paced) {
-    static constexpr int kLefts[] = {4200, 5640, 7080, 8520, 9960};
-    auto& model = table.model();
-    table.setMotionPacing(paced);
-    model.gamespeed.setCaption(std::to_string(speed));
-    table.machine().readSpeedStep();
-    for (int position = 0; position < 5; ++position) {
-        model.card(position).setVisible(false);
-        model.card(position).setTop(0);
-        model.card(position).setLeft(kLefts[position]);
+// Passes every change on to the view and counts the moves of shown controls: the
+// steps of a motion, each of which the view paints (and, paced, holds on screen).
+class StepCounter : public quorvel::toolkit::Presenter {
+public:
+    explicit StepCounter(quorvel::toolkit::Presenter& view) : view_(view) {}
+
+    void propertyChanged(const quorvel::toolkit::Control& control,
+                         quorvel::toolkit::Property property) override {
+        using quorvel::toolkit::Property;
+        if ((property == Property::Top || property == Property::Left) && control.Visible()) {
+            ++steps;
+        }
+        view_.propertyChanged(control, property);
     }
+
+    int steps = 0;
+
+private:
+    quorvel::toolkit::Presenter& view_;
+};
+
+struct Motion {
+    const char* name;
+    // Brings the table to where the motion starts, unpaced.
+    void (*prepare)(quorvel::table::Form1& table);
+    void (*run)(quorvel::table::Form1& table);
+};
+
+void restCardsInTheirColumns(quorvel::table::Form1& table) {
+    static constexpr int kLefts[] = {4200, 5640, 7080, 8520, 9960};
+    for (int position = 0; position < 5; ++position) {
+        table.model().card(position).setLeft(kLefts[position]);
+    }
+}
+
+const Motion kMotions[] = {
+    {"deal, fly-in",
+     [](quorvel::table::Form1& table) {
+         restCardsInTheirColumns(table);
+         for (int position = 0; position < 5; ++position) {
+             table.model().card(position).setVisible(false);
+             table.model().card(position).setTop(0);
+         }
+     },
+     [](quorvel::table::Form1& table) { table.machine().flyInBacks(); }},
+    // As the player sees it after the click: five cards out and in, and the banner
+    // of a lost game where the hand pays nothing.
+    {"draw of five cards",
+     [](quorvel::table::Form1& table) {
+         restCardsInTheirColumns(table);
+         table.coin1_Click();
+     },
+     [](quorvel::table::Form1& table) { table.GIVE_Click(); }},
+    {"gamble gather",
+     [](quorvel::table::Form1& table) {
+         restCardsInTheirColumns(table);
+         table.coin1_Click();
+     },
+     [](quorvel::table::Form1& table) { table.machine().gambleGather(); }},
+};
+
+struct Timed {
+    double ms = 0;
+    int steps = 0;
+};
+
+Timed timeMotion(quorvel::table::Form1& table, const Motion& motion, int speed, bool paced) {
+    table.model().gamespeed.setCaption(std::to_string(speed));
+    table.machine().readSpeedStep();
+    table.setMotionPacing(false);
+    motion.prepare(table);
     settle(100);
+    table.setMotionPacing(paced);
+
+    StepCounter counter(table.view());
+    table.model().setPresenter(&counter);
     const auto begun = Clock::now();
-    table.machine().flyInBacks();
-    return std::chrono::duration<double, std::milli>(Clock::now() - begun).count();
+    motion.run(table);
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - begun).count();
+    table.model().setPresenter(&table.view());
+    return {ms, counter.steps};
 }
 
 // The same steps on a window with nothing but one card-sized widget: Qt's own cost.
@@ -168,18 +235,24 @@ int runParent(int argc, char* argv[]) {
     table.showMaximized();
     settle(800);
     std::printf("table scale %.3f\n", table.view().scale().factor());
-    std::printf("%-22s %6s %12s %12s %14s\n", "fly-in of a deal", "speed", "steps", "total ms",
+    std::printf("%-22s %6s %8s %12s %14s %14s\n", "motion", "speed", "steps", "paced ms",
+                "unpaced ms", "per step us");
+    for (const Motion& motion : kMotions) {
+        for (int speed : {1, 50, 100}) {
+            const Timed paced = timeMotion(table, motion, speed, true);
+            const Timed unpaced = timeMotion(table, motion, speed, false);
+            std::printf("%-22s %6d %8d %12.1f %14.1f %14.1f\n", motion.name, speed, unpaced.steps,
+                        paced.ms, unpaced.ms,
+                        unpaced.steps > 0 ? unpaced.ms * 1000.0 / unpaced.steps : 0.0);
+        }
+    }
+    std::printf("\n%-22s %6s %8s %12s %14s %14s\n", "reference", "speed", "steps", "", "unpaced ms",
                 "per step us");
     for (int speed : {1, 50, 100}) {
         const int steps = 5 * (quorvel::engine::stepCount(kFlyDistance, speed) + 1);
-        for (bool paced : {true, false}) {
-            const double ms = flyInMs(table, speed, paced);
-            std::printf("%-22s %6d %12d %12.1f %14.1f\n", paced ? "table, paced" : "table, unpaced",
-                        speed, steps, ms, ms * 1000.0 / steps);
-        }
         const double minimal = minimalFlyInMs(speed);
-        std::printf("%-22s %6d %12d %12.1f %14.1f\n", "minimal Qt, unpaced", speed, steps, minimal,
-                    minimal * 1000.0 / steps);
+        std::printf("%-22s %6d %8d %12s %14.1f %14.1f\n", "minimal Qt, fly-in", speed, steps, "",
+                    minimal, minimal * 1000.0 / steps);
     }
     table.close();
 

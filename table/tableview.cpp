@@ -112,31 +112,29 @@ void TableView::moveControl(const toolkit::Control& control, const Entry& entry,
     QWidget* widget = entry.widget;
     const bool shown = widget->isVisible();
     // A step nobody sees needs no time on screen.
-    const bool paced = pacing_ && motionStep && shown;
-    if (paced) {
+    if (pacing_ && motionStep && shown) {
         holdUntilNextStep();
+        nextStep_ = std::chrono::steady_clock::now() + kMotionStepInterval;
     }
-    const auto stepStart = std::chrono::steady_clock::now();
     const QRect before = widget->geometry();
-    widget->setGeometry(scale_.toPixels(control.geometry()));
-    if (shown) {
-        paintNow(QRegion(before) + QRegion(widget->geometry()));
+    const QRect after = scale_.toPixels(control.geometry());
+    // At the slow speeds most steps move less than a pixel: they keep their time on
+    // screen, but there is nothing to paint.
+    if (after == before) {
+        return;
     }
-    if (paced) {
-        nextStep_ = stepStart + kMotionStepInterval;
+    widget->setGeometry(after);
+    if (shown) {
+        paintNow(QRegion(before) + QRegion(after));
     }
 }
 
 void TableView::holdUntilNextStep() const {
-    // A sleep wakes late by a fraction of a millisecond, more on a busy machine; that
-    // would stretch every step. Sleep most of the way, then wait out the rest.
-    constexpr auto kWakeMargin = std::chrono::microseconds(300);
-    if (std::chrono::steady_clock::now() + kWakeMargin < nextStep_) {
-        std::this_thread::sleep_until(nextStep_ - kWakeMargin);
-    }
-    while (std::chrono::steady_clock::now() < nextStep_) {
-        std::this_thread::yield();
-    }
+    // Only a sleep: a spin that yields near the end hands the core to whatever else
+    // is runnable, for a whole time slice of several milliseconds on a busy machine,
+    // which made each step there take three times as long. A sleep wakes at most a
+    // timer's slack late, and a waking program takes the core back at once.
+    std::this_thread::sleep_until(nextStep_);
 }
 
 void TableView::paintNow(const QRegion& region) {
