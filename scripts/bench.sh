@@ -10,9 +10,9 @@ fairness=0
 [ "${1:-}" = "--fairness" ] && fairness=1
 
 scripts/deps.sh test
-if [ ! -f build-release/build.ninja ]; then
-    cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_TESTS=OFF
-fi
+# Every option given, so a folder configured otherwise before is set right again.
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_WITH_QT=ON \
+    -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=ON > /dev/null
 cmake --build build-release -j "$(nproc)"
 cd build-release
 
