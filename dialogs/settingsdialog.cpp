@@ -11,21 +11,6 @@
 
 namespace quorvel::dialogs {
 
-QRect twipsRect(int left, int top, int width, int height) {
-    return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
-}
-
-QColor qtColour(toolkit::Colour colour) {
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
-}
-
-toolkit::Colour designColour(const QColor& colour) {
-    return static_cast<toolkit::Colour>(colour.red()) |
-           static_cast<toolkit::Colour>(colour.green()) << 8 |
-           static_cast<toolkit::Colour>(colour.blue()) << 16;
-}
-
 void showMessage(QWidget* owner, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvel"), text, QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("messageBox"));
@@ -55,7 +40,7 @@ SettingsDialog::SettingsDialog(table::Form1& table, QWidget* parent, Border bord
     setWindowTitle(caption);
     // The design's size is the inside of the window, so every control it places
     // fits whatever frame today's window manager draws around it.
-    setFixedSize(pixels(widthTwips), pixels(heightTwips));
+    setFixedSize(px(widthTwips), px(heightTwips));
 
     // The design's windows wear the colour of an active window's border, which in
     // the usual scheme is the button face grey.
@@ -91,7 +76,7 @@ void SettingsDialog::centreOnScreen() {
 }
 
 void SettingsDialog::moveToTwips(int left, int top) {
-    move(pixels(left), pixels(top));
+    move(px(left), px(top));
 }
 
 void SettingsDialog::showEvent(QShowEvent* event) {

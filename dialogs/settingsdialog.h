@@ -6,6 +6,8 @@
 #include <QString>
 
 #include "control.h"
+#include "qtcolour.h"
+#include "twips.h"
 
 class QCloseEvent;
 class QShowEvent;
@@ -17,15 +19,8 @@ class Form1;
 
 namespace quorvel::dialogs {
 
-// The design places windows and controls in twips, 15 to the pixel.
-constexpr int kTwipsPerPixel = 15;
-constexpr int pixels(int twips) {
-    return twips / kTwipsPerPixel;
-}
-QRect twipsRect(int left, int top, int width, int height);
-
-QColor qtColour(toolkit::Colour colour);
-toolkit::Colour designColour(const QColor& colour);
+using table::designColour;
+using table::qtColour;
 
 // The message every settings window shows when something cannot be done: the
 // text, an OK button, the program's title; it returns when the player has read it.

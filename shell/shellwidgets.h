@@ -9,10 +9,8 @@
 
 namespace quorvel::shell {
 
-// A design place in twips as pixels.
-inline QRect twipsRect(int left, int top, int width, int height) {
-    return {px(left), px(top), px(width), px(height)};
-}
+// 8.25 points at 96 dots per inch.
+inline constexpr int kSmallFontPixels = 11;
 
 // The small Arial of the start screen and the info box (Liberation Sans here).
 inline QFont smallFont(bool bold = false) {

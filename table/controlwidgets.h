@@ -8,15 +8,10 @@
 
 #include "control.h"
 #include "picturestore.h"
+#include "qtcolour.h"
 #include "tablescale.h"
 
 namespace quorvel::table {
-
-// 0x00BBGGRR, as the design writes colours.
-inline QColor qtColour(toolkit::Colour colour) {
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
-}
 
 inline QString qtPictureName(const toolkit::PictureRef& picture) {
     return QString::fromStdString(picture.name);

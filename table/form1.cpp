@@ -12,15 +12,13 @@
 #include "saturating.h"
 #include "tablefonts.h"
 #include "tableview.h"
+#include "twips.h"
 
 namespace quorvel::table {
 namespace {
 
-// The restored placement of the design, in twips: left 60, top 465, 11400 x 10830.
-constexpr int kRestoredLeft = 60 / 15;
-constexpr int kRestoredTop = 465 / 15;
-constexpr int kRestoredWidth = 11400 / 15;
-constexpr int kRestoredHeight = 10830 / 15;
+// The restored placement of the design.
+constexpr QRect kRestored = twipsRect(60, 465, 11400, 10830);
 // A window manager maximises a window within a few frames; after this, nobody will.
 constexpr int kWindowManagerGraceMs = 300;
 
@@ -53,8 +51,8 @@ Form1::Form1(std::unique_ptr<toolkit::PictureLoader> pictures, WindowDirectory* 
     setWindowIcon(resources::tableIcon());
     setCursor(resources::pointingHandCursor(devicePixelRatioF()));
     // The design's outer placement; the frame is the window manager's to add.
-    move(kRestoredLeft, kRestoredTop);
-    resize(kRestoredWidth, kRestoredHeight);
+    move(kRestored.topLeft());
+    resize(kRestored.size());
 
     setCentralWidget(view_);
     buildMenu();

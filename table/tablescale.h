@@ -4,12 +4,12 @@
 #include <QSize>
 
 #include "control.h"
+#include "twips.h"
 
 namespace quorvel::table {
 
-// The design works in twips at 15 per pixel on a 1024 x 721 table area (the height
+// The design works in twips on a 1024 x 721 pixel table area (the height
 // of the background image; its extra column lies outside the screen).
-inline constexpr int kTwipsPerPixel = 15;
 inline constexpr int kDesignWidth = 1024;
 inline constexpr int kDesignHeight = 721;
 

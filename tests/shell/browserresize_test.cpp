@@ -46,7 +46,7 @@ TEST(HelpBrowserResize, WideningWidensAddressBoxAndBrowserByTheSameTwips) {
     help.window->resize(566, 400);
     QApplication::processEvents();
     EXPECT_EQ(help.fake->Width() - browserWidth, 990);
-    EXPECT_EQ(shell::twips(help.address()->width() - boxWidth), 990);
+    EXPECT_EQ(twips(help.address()->width() - boxWidth), 990);
     EXPECT_EQ(help.fake->Height(), browserHeight);
     EXPECT_EQ(help.address()->pos(), boxAt);
     EXPECT_EQ(help.fake->widget()->pos(), browserAt);

@@ -1,9 +1,11 @@
 #pragma once
 
-namespace quorvel::shell {
+#include <QRect>
 
-// The windows of the start-up and the help are laid out as designed, in twips at
-// 15 twips to the pixel (96 dots per inch); Qt scales pixels on dense screens.
+namespace quorvel {
+
+// Every window is laid out as designed, in twips at 15 twips to the pixel (96 dots
+// per inch); Qt scales pixels on dense screens.
 inline constexpr int kTwipsPerPixel = 15;
 
 constexpr int px(int twips) {
@@ -16,7 +18,9 @@ constexpr int twips(int pixels) {
     return pixels * kTwipsPerPixel;
 }
 
-// 8.25 points at 96 dots per inch.
-inline constexpr int kSmallFontPixels = 11;
+// A design place in twips as pixels.
+constexpr QRect twipsRect(int left, int top, int width, int height) {
+    return {px(left), px(top), px(width), px(height)};
+}
 
-}  // namespace quorvel::shell
+}  // namespace quorvel
