@@ -31,7 +31,7 @@ QWidget* parentBesideTable(table::Form1& table, QWidget* parent) {
 SettingsDialog::SettingsDialog(table::Form1& table, QWidget* parent, Border border,
                                const char* name, const QString& caption, int widthTwips,
                                int heightTwips)
-    : QDialog(parentBesideTable(table, parent)), table_(table) {
+    : QDialog(parentBesideTable(table, parent)), table_(&table) {
     setObjectName(QLatin1String(name));
     setAttribute(Qt::WA_DeleteOnClose);
     // A title, but no close, minimise or maximise box.
@@ -57,17 +57,21 @@ SettingsDialog::SettingsDialog(table::Form1& table, QWidget* parent, Border bord
     setFont(face);
 }
 
+table::Form1& SettingsDialog::table() {
+    return *table_;
+}
+
 void SettingsDialog::unload() {
     unloading_ = true;
     close();
 }
 
 void SettingsDialog::enableTable() {
-    table_.setEnabled(true);
+    table_->setEnabled(true);
 }
 
 void SettingsDialog::centreOnScreen() {
-    const QScreen* where = table_.screen() ? table_.screen() : QGuiApplication::primaryScreen();
+    const QScreen* where = table_->screen() ? table_->screen() : QGuiApplication::primaryScreen();
     if (where == nullptr) {
         return;
     }
@@ -81,8 +85,8 @@ void SettingsDialog::moveToTwips(int left, int top) {
 
 void SettingsDialog::showEvent(QShowEvent* event) {
     // In front of the table, though not its child.
-    if (parentWidget() == nullptr && windowHandle() != nullptr) {
-        windowHandle()->setTransientParent(table_.windowHandle());
+    if (parentWidget() == nullptr && windowHandle() != nullptr && table_) {
+        windowHandle()->setTransientParent(table_->windowHandle());
     }
     QDialog::showEvent(event);
 }
@@ -90,9 +94,12 @@ void SettingsDialog::showEvent(QShowEvent* event) {
 void SettingsDialog::closeEvent(QCloseEvent* event) {
     if (!unloading_) {
         // Closed from outside (a key, the window manager, quitting): do what the
-        // window's own button does, so the table comes back to life.
+        // window's own button does, so the table comes back to life. A table that is
+        // gone has nothing to come back to.
         unloading_ = true;
-        closingSteps();
+        if (table_) {
+            closingSteps();
+        }
     }
     event->accept();
 }

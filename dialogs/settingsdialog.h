@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
@@ -30,14 +31,16 @@ void showMessage(QWidget* owner, const QString& text);
 // change directly, and they are left only through their own button. A window
 // manager may still close one (a key, a title-bar command); that counts as the
 // window's own button, so the table is never left disabled. Each window deletes
-// itself when it closes: the next opening is a fresh window.
+// itself when it closes: the next opening is a fresh window. The table refuses the
+// window manager's close while it is disabled, so it outlives its dialogs; should
+// the program unload it first all the same, a dialog closes without touching it.
 class SettingsDialog : public QDialog {
     Q_OBJECT
 
 public:
     enum class Border { ToolWindow, Dialog };
 
-    table::Form1& table() { return table_; }
+    table::Form1& table();
 
 protected:
     SettingsDialog(table::Form1& table, QWidget* parent, Border border, const char* name,
@@ -57,7 +60,7 @@ protected:
     void reject() override;
 
 private:
-    table::Form1& table_;
+    QPointer<table::Form1> table_;
     bool unloading_ = false;
 };
 

@@ -11,7 +11,7 @@ play_packages=(
 )
 test_packages=(
     "${play_packages[@]}"
-    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    googletest libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
     xvfb xauth clang-format clang-tidy cppcheck dieharder
 )
 

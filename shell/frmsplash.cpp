@@ -88,14 +88,21 @@ void frmSplash::Form_Load() {
 }
 
 void frmSplash::Command1_Click() {
-    windows_.form1().setEnabled(true);
+    enableTable();
     windows_.unload(Windows::Window::frmSplash);
 }
 
 void frmSplash::Command2_Click() {
     windows_.unload(Windows::Window::frmSplash);
-    windows_.form1().setEnabled(true);
+    enableTable();
     windows_.show(Windows::Window::frmBrowser);
+}
+
+void frmSplash::enableTable() {
+    // The table this screen stands before; a table that is gone is not made anew.
+    if (table::Form1* table = windows_.openTable()) {
+        table->setEnabled(true);
+    }
 }
 
 void frmSplash::closeEvent(QCloseEvent* event) {

@@ -28,6 +28,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void enableTable();
+
     Windows& windows_;
     QFrame* Frame1;
     QWidget* Picture1;

@@ -92,7 +92,10 @@ void frmSplash1::closeBox() {
         return;
     }
     closing_ = true;
-    windows_.form1().setEnabled(true);
+    // The table this box was opened from; a table that is gone is not made anew.
+    if (table::Form1* table = windows_.openTable()) {
+        table->setEnabled(true);
+    }
     windows_.unload(Windows::Window::frmSplash1);
 }
 

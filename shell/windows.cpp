@@ -49,8 +49,26 @@ table::Form1& Windows::form1() {
         table::Form1* table = makeTable_(*this);
         table->setAttribute(Qt::WA_DeleteOnClose);
         table_ = table;
+        QObject::connect(table, &QObject::destroyed, &tableWatch_,
+                         [this] { unloadTableWindows(); });
     }
     return *table_;
+}
+
+void Windows::unloadTableWindows() {
+    std::vector<Window> made;
+    for (const auto& [window, widget] : open_) {
+        if (widget && factories_.contains(window)) {
+            made.push_back(window);
+        }
+    }
+    for (Window window : made) {
+        unload(window);
+    }
+}
+
+table::Form1* Windows::openTable() const {
+    return table_.data();
 }
 
 bool Windows::isTableOpen() const {

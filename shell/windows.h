@@ -39,6 +39,8 @@ public:
 
     // The table; the first reference loads it (its load step runs).
     table::Form1& form1();
+    // The table if it is open, without loading it.
+    table::Form1* openTable() const;
     bool isTableOpen() const;
     void unloadTable();
 
@@ -56,6 +58,8 @@ private:
     void forget(QWidget* widget);
     // Keeps a window in front of the table (it may be disabled behind it).
     void keepInFrontOfTable(QWidget* widget);
+    // The windows the factories made work on the table; they go with it.
+    void unloadTableWindows();
 
     TableFactory makeTable_;
     BrowserFactory makeBrowser_;
@@ -65,6 +69,8 @@ private:
     // Unloaded windows go when control is back in the event loop, as one may be
     // unloaded from its own handler; those still waiting at the end go with us.
     std::vector<QPointer<QWidget>> unloaded_;
+    // Ties the table's going to this directory's lifetime.
+    QObject tableWatch_;
 };
 
 }  // namespace quorvel::shell

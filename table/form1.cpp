@@ -1,7 +1,9 @@
 #include "form1.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 
@@ -75,6 +77,20 @@ void Form1::showEvent(QShowEvent* event) {
     }
 }
 
+void Form1::closeEvent(QCloseEvent* event) {
+    // The close box unloads the table like any window. But a disabled window takes no
+    // input, and on the desktop this machine was made for, a disabled window cannot
+    // be closed: while a settings dialog, the info box or the start screen holds the
+    // table, or a game step is under way, the window manager's close is refused and
+    // nothing changes. Those windows work on the table and would be left with none.
+    // Closes from the program (Quit, unloading) go through.
+    if (event->spontaneous() && (!isEnabled() || gameRunning_)) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
 void Form1::fillScreenUnlessMaximised() {
     // On an X server without a window manager (a kiosk, a virtual display) a request
     // to maximise goes unheard; the table then takes the screen by itself.
@@ -144,6 +160,10 @@ void Form1::setMotionPacing(bool on) {
 }
 
 void Form1::runGame(const std::function<void()>& action) {
+    if (gameRunning_) {
+        return;
+    }
+    const QScopedValueRollback running(gameRunning_, true);
     try {
         action();
     } catch (const std::exception& failure) {

@@ -87,6 +87,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     Form1(std::unique_ptr<toolkit::PictureLoader> pictures, WindowDirectory* windows,
@@ -96,8 +97,9 @@ private:
     // Shows a window of the layers above; the table is disabled until it closes.
     void openDialog(WindowDirectory::Window window, bool disableFirst);
     void connectControls();
-    // The one way game code is run from an event: a failure that escapes the game
-    // is shown, the bet goes back and the coins take the next game.
+    // The one way game code is run from an event: one at a time, never one inside
+    // another; a failure that escapes the game is shown, the bet goes back and the
+    // coins take the next game.
     void runGame(const std::function<void()>& action);
     void recoverFromFailure(const QString& reason);
 
@@ -112,6 +114,8 @@ private:
     TableView* view_;
     WindowDirectory* windows_ = nullptr;
     bool maximiseChecked_ = false;
+    // A game handler is running (a motion among its steps).
+    bool gameRunning_ = false;
 };
 
 }  // namespace quorvel::table

@@ -1,8 +1,10 @@
 // A monkey on the whole program: for a bounded time, random clicks and keys on
-// whatever is enabled in whatever window is open, with the machine's invariants
-// checked after every event. Quitting is the one command it never gives.
+// whatever is enabled in whatever window is open, and now and then the window
+// manager's close of a window, with the machine's invariants checked after every
+// event. Quitting is the one command it never gives.
 #include <gtest/gtest.h>
 
+#include <qpa/qwindowsysteminterface.h>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -88,6 +90,8 @@ struct Monkey {
         if (kind == 0) {
             const Qt::Key keys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_A, Qt::Key_Space};
             QTest::keyClick(top, keys[random() % 4]);
+        } else if (kind == 9 && random() % 4 == 0) {
+            windowManagerClose(random);
         } else if (kind == 1 && top == &table()) {
             std::vector<QAction*> commands;
             for (QAction* action : table().findChildren<QAction*>()) {
@@ -110,6 +114,25 @@ struct Monkey {
         }
         // A moment between inputs, as a player's hand takes, so that timers run.
         QTest::qWait(2);
+    }
+
+    // The window manager's close of any window on the screen but a table that takes
+    // input, which would end the run: a table held by another window must refuse it.
+    void windowManagerClose(std::mt19937& random) {
+        std::vector<QWidget*> shown;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            const bool endsTheRun = top == &table() && table().isEnabled();
+            if (top->isVisible() && top->windowHandle() != nullptr && !endsTheRun) {
+                shown.push_back(top);
+            }
+        }
+        if (!shown.empty()) {
+            QWidget* top = shown[random() % shown.size()];
+            ++visits["closed " + top->objectName().toStdString()];
+            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+                top->windowHandle());
+        }
+        ASSERT_TRUE(windows.isTableOpen()) << "the table was closed behind a window";
     }
 
     void checkInvariants() {
