@@ -1,8 +1,19 @@
 #!/usr/bin/env bash
 # Fails when a C++ source differs from what clang-format makes of it.
+# The files are found in the source folders, not asked of git: a source tarball or
+# a fresh machine has no git, and a check that sees no files has checked nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t files < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h')
-[ ${#files[@]} -eq 0 ] && exit 0
+
+folders=(engine table meters dialogs shell app resources tools tests bench)
+command -v clang-format > /dev/null || { echo "formatting: clang-format is not installed" >&2; exit 2; }
+# Build folders (build, build-*) hold generated code, not ours.
+list=$(find "${folders[@]}" -type d \( -name build -o -name 'build-*' \) -prune \
+    -o -type f \( -name '*.cpp' -o -name '*.h' \) -print | LC_ALL=C sort)
+mapfile -t files <<< "$list"
+if [ -z "$list" ]; then
+    echo "formatting: no C++ files found in ${folders[*]}" >&2
+    exit 1
+fi
 clang-format --dry-run -Werror "${files[@]}"
 echo "formatting: ${#files[@]} files clean"

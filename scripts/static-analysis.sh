@@ -6,22 +6,38 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 [ -f "$build/compile_commands.json" ] || { echo "no compile_commands.json in $build" >&2; exit 2; }
+for tool in clang-tidy cppcheck; do
+    command -v "$tool" > /dev/null || { echo "static analysis: $tool is not installed" >&2; exit 2; }
+done
 
-mapfile -t sources < <(git ls-files '*.cpp' ':!:tests/*' ':!:bench/*')
+folders=(engine table meters dialogs shell app resources tools)
+# The sources are found in the program's folders, not asked of git, which a fresh
+# machine or a source tarball lacks. Build folders hold generated code, not ours.
+list=$(find "${folders[@]}" -type d \( -name build -o -name 'build-*' \) -prune \
+    -o -type f -name '*.cpp' -print | LC_ALL=C sort)
+if [ -z "$list" ]; then
+    echo "static analysis: no C++ sources found in ${folders[*]}" >&2
+    exit 1
+fi
+mapfile -t sources <<< "$list"
 echo "clang-tidy: ${#sources[@]} files"
 # Anchored at the source tree, so headers generated into the build (moc's) are not ours.
-headers="^$PWD/(engine|table|meters|dialogs|shell|app|resources|tools)/"
+headers="^$PWD/($(IFS='|'; echo "${folders[*]}"))/"
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+# Findings are errors (.clang-tidy), so a finding, and a clang-tidy that cannot run
+# at all, fail xargs.
+status=0
 printf '%s\n' "${sources[@]}" | xargs -P "$(nproc)" -n 4 \
     clang-tidy -p "$build" --quiet --header-filter="$headers" 2>&1 \
     | { grep -v -E '^[0-9]+ warnings? generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter' || true; } \
-    | tee /tmp/quorvel-tidy.log
-if grep -q -E 'error:|warning:' /tmp/quorvel-tidy.log; then
-    echo "clang-tidy found problems" >&2
+    | tee "$log" || status=$?
+if [ "$status" -ne 0 ] || grep -q -E 'error:|warning:' "$log"; then
+    echo "clang-tidy found problems (exit $status)" >&2
     exit 1
 fi
 
 echo "cppcheck"
-folders=(engine table meters dialogs shell app resources tools)
 cppcheck --enable=warning,performance,portability --std=c++20 --language=c++ --quiet \
     --library=qt --error-exitcode=1 --inline-suppr "${folders[@]/#/-I}" "${folders[@]}"
 echo "static analysis: clean"
