@@ -38,7 +38,8 @@ TEST(PictureDialog, OpensAtTheCurrentFolderWithOnlyItsJpgFiles) {
     EXPECT_EQ(dialog->File1()->Path(), folder.path());
     EXPECT_EQ(dialog->File1()->Pattern(), QLatin1String("*.JPG"));
     EXPECT_EQ(dialog->File1()->fileNames(), QStringList({"a.jpg", "b.JPG", "c.Jpg"}));
-    EXPECT_EQ(dialog->Drive1()->Drive(), dialogs::DriveList::driveOf(folder.path()));
+    // No mount of the test's table holds the folder, as in a chroot: the root does.
+    EXPECT_EQ(dialog->Drive1()->Drive(), QLatin1String("/"));
     EXPECT_EQ(dialog->Text1()->text(), QLatin1String("*.jpg"));
     EXPECT_TRUE(dialog->Text1()->isReadOnly());
     EXPECT_FALSE(dialog->Label1()->isVisible());
@@ -133,19 +134,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PictureDialog, ADriveThatCannotBeReadKeepsTheListsWhereTheyWere) {
     PictureFolder folder;
+    // A drive that went away after the list was made.
+    folder.mount(QStringLiteral("/no-such-drive"), QStringLiteral("Gone"));
     Table table;
     QPointer<Dialog4> dialog = openDialog<Dialog4>(table);
-    const QString drive = dialog->Drive1()->Drive();
-    // A drive that went away after the list was made.
-    dialog->Drive1()->addItem(QStringLiteral("/no-such-drive"), QStringLiteral("/no-such-drive"));
-    dialog->Drive1()->setCurrentIndex(dialog->Drive1()->count() - 1);
+    ASSERT_EQ(dialog->Drive1()->drives(), QStringList({"/", "/no-such-drive"}));
+    ASSERT_EQ(dialog->Drive1()->Drive(), QLatin1String("/"));
 
     MessageBoxes boxes;
-    dialog->Drive1_Change();
+    QTest::keyClick(dialog->Drive1(), Qt::Key_Down);
     ASSERT_EQ(boxes.seen().size(), 1);
     EXPECT_EQ(boxes.seen().first().text, Dialog4::kCannotReadDrive);
     EXPECT_EQ(boxes.seen().first().title, QLatin1String("Quorvel"));
-    EXPECT_EQ(dialog->Drive1()->Drive(), drive);
+    EXPECT_EQ(dialog->Drive1()->Drive(), QLatin1String("/"));
     EXPECT_EQ(dialog->Dir1()->Path(), folder.path());
     dialog->Command1_Click();
 }
@@ -159,6 +160,40 @@ TEST(PictureDialog, ChoosingTheCurrentDriveGoesToTheCurrentFolder) {
     dialog->Drive1_Change();
     EXPECT_EQ(dialog->Dir1()->Path(), folder.path());
     EXPECT_EQ(dialog->File1()->Path(), folder.path());
+    dialog->Command1_Click();
+}
+
+TEST(PictureDialog, ChoosingAnotherDriveGoesToItsTopFolderAndBackToTheCurrentFolder) {
+    PictureFolder folder;
+    folder.mount(folder.path(), QStringLiteral("Pictures"));
+    Table table;
+    QPointer<Dialog4> dialog = openDialog<Dialog4>(table);
+    EXPECT_EQ(dialog->Drive1()->drives(), QStringList({"/", folder.path()}));
+    EXPECT_EQ(dialog->Drive1()->Drive(), folder.path());
+
+    QTest::keyClick(dialog->Drive1(), Qt::Key_Up);
+    EXPECT_EQ(dialog->Drive1()->Drive(), QLatin1String("/"));
+    EXPECT_EQ(dialog->Dir1()->Path(), QLatin1String("/"));
+    EXPECT_EQ(dialog->File1()->Path(), QLatin1String("/"));
+
+    QTest::keyClick(dialog->Drive1(), Qt::Key_Down);
+    EXPECT_EQ(dialog->Drive1()->Drive(), folder.path());
+    EXPECT_EQ(dialog->Dir1()->Path(), folder.path());
+    EXPECT_EQ(dialog->File1()->Path(), folder.path());
+    dialog->Command1_Click();
+}
+
+TEST(PictureDialog, TheDriveFollowsTheFolderListOntoAMountAndOffIt) {
+    PictureFolder folder;
+    folder.addFolder(QStringLiteral("usb"));
+    folder.mount(folder.file("usb"), QStringLiteral("USB"));
+    Table table;
+    QPointer<Dialog4> dialog = openDialog<Dialog4>(table);
+    EXPECT_EQ(dialog->Drive1()->Drive(), QLatin1String("/"));
+    dialog->Dir1()->openRow(dialog->Dir1()->folders().indexOf(folder.file("usb")));
+    EXPECT_EQ(dialog->Drive1()->Drive(), folder.file("usb"));
+    dialog->Dir1()->openRow(dialog->Dir1()->folders().indexOf(folder.path()));
+    EXPECT_EQ(dialog->Drive1()->Drive(), QLatin1String("/"));
     dialog->Command1_Click();
 }
 

@@ -8,11 +8,13 @@
 #include "dialog4.h"
 #include "dialogtesting.h"
 #include "filelist.h"
+#include "mounttable.h"
 #include "picturefiles.h"
 
 namespace quorvel::testing {
 
-// A folder of its own as the process's current folder for the length of a test.
+// A folder of its own as the process's current folder for the length of a test, on
+// a mount table of the test's own: empty unless the test mounts something.
 class PictureFolder {
 public:
     PictureFolder() : previous_(QDir::currentPath()) { QDir::setCurrent(folder_.path()); }
@@ -24,10 +26,12 @@ public:
         writeFile(file(name), jpegBytes(QSize(64, 48), colour));
     }
     void addFolder(const QString& name) const { QDir(path()).mkpath(name); }
+    void mount(const QString& root, const QString& label) { mounts_.mount(root, label); }
 
 private:
     QString previous_;
     QTemporaryDir folder_;
+    MountTable mounts_;
 };
 
 inline void selectFile(dialogs::Dialog4& dialog, const QString& name) {
