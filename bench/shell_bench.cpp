@@ -3,7 +3,6 @@
 // help takes to open the first time. Each start is a fresh process; figures are
 // medians. Run on the display the game would use, e.g. under xvfb-run:
 //   xvfb-run -a build/bench/shell_bench [runs]
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -23,12 +22,6 @@ struct Sample {
 bool run(const QString& program, const QString& mode, Sample& sample) {
     QProcess probe;
     probe.setWorkingDirectory(QStringLiteral(QUORVEL_DATA_DIR));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (::getuid() == 0) {
-        // The engine's sandbox refuses root; the benchmark only, never the game.
-        environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
-    }
-    probe.setProcessEnvironment(environment);
     probe.setProcessChannelMode(QProcess::SeparateChannels);
     QElapsedTimer clock;
     clock.start();

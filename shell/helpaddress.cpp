@@ -36,4 +36,27 @@ QString helpFolder(const QString& currentFolder, const QString& installedFolder)
     return currentFolder;
 }
 
+namespace {
+
+// The path with its links followed where it exists; as written, cleaned, where not.
+QString resolvedPath(const QString& path) {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(QDir(path).absolutePath()) : canonical;
+}
+
+}  // namespace
+
+bool isHelpPage(const QUrl& url, const QString& helpFolder, const QString& startPage) {
+    if (!url.isLocalFile() || !url.host().isEmpty()) {
+        return false;
+    }
+    const QString page = resolvedPath(url.toLocalFile());
+    if (page == resolvedPath(startPage)) {
+        return true;
+    }
+    const QString folder = resolvedPath(helpFolder);
+    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    return page.startsWith(prefix);
+}
+
 }  // namespace quorvel::shell

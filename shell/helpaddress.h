@@ -18,4 +18,10 @@ QUrl addressUrl(const QString& address, const QString& currentFolder);
 // else the installed help beside the program, else the current folder anyway.
 QString helpFolder(const QString& currentFolder, const QString& installedFolder);
 
+// Whether an address is one of the help's own pages: a local file in the help folder
+// or below it (links followed through, so a link cannot lead out), or the start page
+// itself, which may lie elsewhere and be missing. Queries and fragments do not
+// matter; every other scheme is outside.
+bool isHelpPage(const QUrl& url, const QString& helpFolder, const QString& startPage);
+
 }  // namespace quorvel::shell

@@ -1,6 +1,7 @@
 #include "webenginebrowser.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -18,14 +19,36 @@ namespace {
 // request, so it tells nothing.
 constexpr qint64 kUnansweredRequestMs = 1500;
 
+// A page that goes nowhere but the help's own pages; the engine treats any other
+// address as a navigation refused, and stays where it was.
+class HelpOnlyPage final : public QWebEnginePage {
+public:
+    HelpOnlyPage(QWebEngineProfile* profile, const HelpPages& pages, QObject* parent)
+        : QWebEnginePage(profile, parent),
+          folder_(QFileInfo(pages.home).absolutePath()),
+          startPage_(QDir::current().absoluteFilePath(QStringLiteral("index.html"))) {}
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+        return isHelpPage(url, folder_, startPage_) &&
+               QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+    }
+
+private:
+    QString folder_;
+    QString startPage_;
+};
+
 }  // namespace
 
-WebEngineBrowser::WebEngineBrowser(const HelpPages& pages)
+WebEngineBrowser::WebEngineBrowser(const HelpPages& pages, Reach reach)
     : pages_(pages), profile_(std::make_unique<QWebEngineProfile>()) {
     profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
     view_ = new QWebEngineView();
-    auto* page = new QWebEnginePage(profile_.get(), view_);
+    QWebEnginePage* page = reach == Reach::HelpPagesOnly
+                               ? new HelpOnlyPage(profile_.get(), pages, view_)
+                               : new QWebEnginePage(profile_.get(), view_);
     view_->setPage(page);
     QObject::connect(view_, &QWebEngineView::loadStarted, view_, [this] {
         loading_ = true;

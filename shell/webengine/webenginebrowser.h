@@ -15,7 +15,13 @@ namespace quorvel::shell {
 // is off the record, so the game leaves no files behind.
 class WebEngineBrowser final : public WebBrowser {
 public:
-    explicit WebEngineBrowser(const HelpPages& pages);
+    enum class Reach {
+        Anywhere,
+        // Only the help's own pages: for an engine that runs without its sandbox.
+        HelpPagesOnly,
+    };
+
+    WebEngineBrowser(const HelpPages& pages, Reach reach);
     ~WebEngineBrowser() override;
 
     QWidget* widget() override;

@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include <QObject>
+#include <cstdio>
 
 #include "webbrowser.h"
 #include "webenginebrowser.h"
@@ -13,6 +16,30 @@ Q_DECL_IMPORT void initialize();
 }
 
 namespace quorvel::shell {
+namespace {
+
+// The engine will not start its sandbox for root, and without the sandbox switch it
+// ends the whole process, credits and all. Run as root (a container, a live system),
+// the game turns the sandbox off itself, which is the engine's own documented switch,
+// and keeps the engine to the help's pages, so that it never opens anything from
+// outside without the sandbox around it.
+WebEngineBrowser::Reach reachForThisUser() {
+    if (::getuid() != 0 && ::geteuid() != 0) {
+        return WebEngineBrowser::Reach::Anywhere;
+    }
+    static const bool told = [] {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        std::fputs(
+            "quorvel: running as root: the help's web engine runs without its sandbox and "
+            "opens only the help pages\n",
+            stderr);
+        return true;
+    }();
+    static_cast<void>(told);
+    return WebEngineBrowser::Reach::HelpPagesOnly;
+}
+
+}  // namespace
 
 // The plugin the game loads the first time its help opens.
 class WebEnginePlugin : public QObject, public WebBrowserFactory {
@@ -22,8 +49,10 @@ class WebEnginePlugin : public QObject, public WebBrowserFactory {
 
 public:
     std::unique_ptr<WebBrowser> create(const HelpPages& pages) override {
+        // Before the engine's first start, which reads the sandbox switch.
+        const WebEngineBrowser::Reach reach = reachForThisUser();
         QtWebEngineCore::initialize();
-        return std::make_unique<WebEngineBrowser>(pages);
+        return std::make_unique<WebEngineBrowser>(pages, reach);
     }
 };
 

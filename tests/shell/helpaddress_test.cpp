@@ -71,5 +71,56 @@ TEST(HelpFolder, CurrentFolderFirstThenTheInstalledHelp) {
     EXPECT_EQ(shell::helpFolder(current.path(), QString()), current.path());
 }
 
+// A help folder with a page, a folder below it, and a link in it that leads out.
+struct HelpTree {
+    HelpTree() {
+        QDir root(base.path());
+        root.mkpath(QStringLiteral("help/more"));
+        root.mkpath(QStringLiteral("outside"));
+        for (const char* name : {"help/index.html", "help/more/page.html", "outside/x.html"}) {
+            QFile file(root.filePath(QLatin1String(name)));
+            file.open(QIODevice::WriteOnly);
+        }
+        QFile::link(root.filePath(QStringLiteral("outside")),
+                    root.filePath(QStringLiteral("help/door")));
+    }
+    QString path(const char* relative) const { return QDir(base.path()).filePath(relative); }
+    QTemporaryDir base;
+};
+
+struct PageCase {
+    const char* name;
+    const char* url;  // "@" stands for the temporary base folder
+    bool helpPage;
+};
+
+class HelpPage : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(HelpPage, OnlyFilesInTheHelpFolderAndTheStartPage) {
+    HelpTree tree;
+    ASSERT_TRUE(tree.base.isValid());
+    const QUrl url(QString::fromLatin1(GetParam().url).replace('@', tree.base.path()));
+    // The start page lies in another folder, where the game was started, and is missing.
+    EXPECT_EQ(shell::isHelpPage(url, tree.path("help"), tree.path("start/index.html")),
+              GetParam().helpPage)
+        << url.toString().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, HelpPage,
+    ::testing::Values(PageCase{"aPage", "file://@/help/index.html", true},
+                      PageCase{"withQueryAndFragment", "file://@/help/index.html?q=1#top", true},
+                      PageCase{"aPageBelow", "file://@/help/more/page.html", true},
+                      PageCase{"aMissingPage", "file://@/help/none.html", true},
+                      PageCase{"theStartPage", "file://@/start/index.html", true},
+                      PageCase{"besideTheStartPage", "file://@/start/other.html", false},
+                      PageCase{"upAndOut", "file://@/help/../outside/x.html", false},
+                      PageCase{"aLinkOut", "file://@/help/door/x.html", false},
+                      PageCase{"aFolderNamedAlike", "file://@/helpless/index.html", false},
+                      PageCase{"aFileHost", "file://example.org@/help/index.html", false},
+                      PageCase{"theWeb", "https://example.org/index.html", false},
+                      PageCase{"aDataPage", "data:text/html,<p>hi</p>", false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace
 }  // namespace quorvel::testing

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -20,6 +23,10 @@ const QString kIdle = QStringLiteral("Quorvel - Helpbrowser");
 const QString kBusy = QStringLiteral("Processing...");
 // The engine's first start on a loaded machine may take its time.
 constexpr int kWaitMs = 90000;
+
+// Whether the engine's sandbox switch came from outside, which would hide the path
+// a player who runs the game as root takes.
+bool sandboxSwitchedOffOutside = false;
 
 // The help as the player sees it: the game folder current, the real plugin.
 struct RealHelp {
@@ -118,6 +125,54 @@ TEST(RealHelpBrowser, SearchPageFindsWordsInThePages) {
     EXPECT_TRUE(found.contains(QStringLiteral("gamble.html"))) << found.toStdString();
 }
 
+// Run as root, the engine works without its sandbox, and the help keeps it to its
+// own pages: an address typed into the box that leads elsewhere is refused, and the
+// page stays.
+struct TypedAddress {
+    const char* name;
+    const char* address;
+    // The page shown after it, by file name; empty for a page outside the help.
+    const char* shows;
+};
+
+class RealHelpAsRoot : public ::testing::TestWithParam<TypedAddress> {};
+
+TEST_P(RealHelpAsRoot, GoesOnlyToTheHelpPages) {
+    if (::getuid() != 0) {
+        GTEST_SKIP() << "only root runs the engine without its sandbox";
+    }
+    ASSERT_FALSE(sandboxSwitchedOffOutside)
+        << "the test must not turn the sandbox off for the program";
+    RealHelp help;
+    ASSERT_NE(help.view, nullptr);
+    help.window->Form_Load();
+    ASSERT_TRUE(help.settledOn(QStringLiteral("index.html")));
+
+    auto* box = help.window->findChild<QComboBox*>(QStringLiteral("cboAddress"));
+    ASSERT_NE(box, nullptr);
+    box->setEditText(QLatin1String(GetParam().address));
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    const QString expected = QLatin1String(GetParam().shows);
+    if (expected.isEmpty()) {
+        // Refused: the engine never leaves the page, so give it time to try.
+        QTest::qWait(2000);
+        EXPECT_TRUE(help.settledOn(QStringLiteral("index.html")));
+        EXPECT_TRUE(help.view->url().isLocalFile());
+        EXPECT_EQ(help.view->title(), QStringLiteral("Quorvel Help"));
+    } else {
+        EXPECT_TRUE(help.settledOn(expected)) << help.view->url().toString().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RealHelpBrowser, RealHelpAsRoot,
+    ::testing::Values(TypedAddress{"AHelpPage", "paytable.html", "paytable.html"},
+                      TypedAddress{"TheSearch", "search.html", "search.html"},
+                      TypedAddress{"TheWeb", "https://example.org/", ""},
+                      TypedAddress{"AFileOutside", "/etc/os-release", ""},
+                      TypedAddress{"UpAndOut", "../CMakeCache.txt", ""}),
+    [](const ::testing::TestParamInfo<TypedAddress>& row) { return std::string(row.param.name); });
+
 struct MissingHelp {
     const char* name;
     // Lays the game folder's index.html, or leaves it out.
@@ -167,6 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
 }  // namespace quorvel::testing
 
 int main(int argc, char* argv[]) {
+    quorvel::testing::sandboxSwitchedOffOutside =
+        !qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX");
     quorvel::testing::dropPermissionOverride(argv);
     // As in the program: the engine comes from its plugin after the application,
     // which has not set up shared drawing contexts for it.
