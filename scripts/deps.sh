@@ -12,7 +12,8 @@ play_packages=(
 test_packages=(
     "${play_packages[@]}"
     googletest libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
-    xvfb xauth clang-format clang-tidy cppcheck dieharder
+    xvfb xauth openbox xdotool wmctrl x11-utils libx11-dev
+    clang-format clang-tidy cppcheck dieharder
 )
 
 case "${1:-}" in

@@ -1,0 +1,96 @@
+// The window manager's close of each window of the shipped program, in the states a
+// player meets: the program stays consistent, with the table playable, or it ends
+// cleanly.
+#include "scenario.h"
+
+namespace quorvel::testing {
+namespace {
+
+// A window the table's menu opens, which holds the table until it closes.
+struct HoldingWindow {
+    const char* name;
+    const char* keys;  // the menu's access keys, as a player types them
+    const char* title;
+};
+
+class TableHeldByAWindow : public Scenario, public ::testing::WithParamInterface<HoldingWindow> {};
+
+TEST_P(TableHeldByAWindow, StaysUntilTheWindowIsClosedThenPlaysAndEnds) {
+    window(kTableTitle);
+    pressOnStartScreen(kStartButton);
+    ASSERT_TRUE(desktop.waitUntilGone(game->pid(), kStartTitle));
+    for (const QString& key : QString::fromLatin1(GetParam().keys).split(QLatin1Char(' '))) {
+        desktop.key(key);
+    }
+    const QString title = QLatin1String(GetParam().title);
+    const Desktop::Window held = window(title);
+    ASSERT_FALSE(held.id.isEmpty());
+
+    desktop.close(window(kTableTitle));
+    // The close is refused: nothing changes, and nothing comes after.
+    EXPECT_FALSE(game->waitForExit(1500).has_value()) << "the program ended";
+    ASSERT_TRUE(game->running());
+    EXPECT_TRUE(windowOpen(kTableTitle));
+    EXPECT_TRUE(windowOpen(title));
+
+    desktop.close(held);
+    ASSERT_TRUE(desktop.waitUntilGone(game->pid(), title));
+    EXPECT_TRUE(tableTakesACoin());
+    closeTableAndExpectTheEnd();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktop, TableHeldByAWindow,
+    ::testing::Values(HoldingWindow{"Sound", "alt+o s", "Sound"},
+                      HoldingWindow{"GameSpeed", "alt+o g", "Gamespeed"},
+                      HoldingWindow{"Colour", "alt+o b", "Background color"},
+                      HoldingWindow{"Cover", "alt+o c", "Cover"},
+                      HoldingWindow{"BackgroundPicture", "alt+o p", "Background picture"},
+                      HoldingWindow{"InfoBox", "alt+question i", "Info Box"}),
+    [](const ::testing::TestParamInfo<HoldingWindow>& row) { return std::string(row.param.name); });
+
+using Closing = Scenario;
+
+TEST_F(Closing, NeitherTheStartScreenNorTheTableBehindItGoes) {
+    window(kTableTitle);
+    const Desktop::Window start = startScreen();
+    desktop.close(window(kTableTitle));
+    desktop.close(start);
+    EXPECT_FALSE(game->waitForExit(1500).has_value()) << "the program ended";
+    EXPECT_TRUE(windowOpen(kTableTitle));
+    EXPECT_TRUE(windowOpen(kStartTitle));
+
+    pressOnStartScreen(kStartButton);
+    EXPECT_TRUE(tableTakesACoin());
+    closeTableAndExpectTheEnd();
+}
+
+TEST_F(Closing, TheWindowsBesideTheTableGoAndTheTablePlaysOn) {
+    window(kTableTitle);
+    pressOnStartScreen(kStartButton);
+    ASSERT_TRUE(desktop.waitUntilGone(game->pid(), kStartTitle));
+    for (auto [keys, title] : {std::pair{"alt+s s", "Quorvel - Statistics"},
+                               std::pair{"alt+s h", "Quorvel - Highscore"}}) {
+        for (const QString& key : QString::fromLatin1(keys).split(QLatin1Char(' '))) {
+            desktop.key(key);
+        }
+        desktop.close(window(QLatin1String(title)));
+        EXPECT_TRUE(desktop.waitUntilGone(game->pid(), QLatin1String(title))) << title;
+    }
+    EXPECT_TRUE(tableTakesACoin());
+    closeTableAndExpectTheEnd();
+}
+
+TEST_F(Closing, TheTableTakesItsStatisticsWithIt) {
+    window(kTableTitle);
+    pressOnStartScreen(kStartButton);
+    ASSERT_TRUE(desktop.waitUntilGone(game->pid(), kStartTitle));
+    ASSERT_TRUE(tableTakesACoin());
+    desktop.key(QStringLiteral("alt+s"));
+    desktop.key(QStringLiteral("s"));
+    window(QStringLiteral("Quorvel - Statistics"));
+    closeTableAndExpectTheEnd();
+}
+
+}  // namespace
+}  // namespace quorvel::testing

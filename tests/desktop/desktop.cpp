@@ -1,0 +1,293 @@
+#include "desktop.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+#include <cstdlib>
+#include <cstring>
+
+extern char** environ;
+
+namespace quorvel::testing {
+namespace {
+
+// Starts a program with DISPLAY set (or not), keeping its output off the test's.
+qint64 spawn(const QStringList& command, const QString& display) {
+    std::vector<QByteArray> words;
+    for (const QString& word : command) {
+        words.push_back(word.toLocal8Bit());
+    }
+    std::vector<char*> argv;
+    for (QByteArray& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+
+    std::vector<QByteArray> variables;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (std::strncmp(*entry, "DISPLAY=", 8) != 0) {
+            variables.emplace_back(*entry);
+        }
+    }
+    if (!display.isEmpty()) {
+        variables.push_back("DISPLAY=" + display.toLocal8Bit());
+    }
+    std::vector<char*> envp;
+    for (QByteArray& variable : variables) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return failed == 0 ? pid : 0;
+}
+
+void stop(qint64 pid) {
+    if (pid <= 0) {
+        return;
+    }
+    ::kill(static_cast<pid_t>(pid), SIGTERM);
+    for (int i = 0; i < 100; ++i) {
+        if (::waitpid(static_cast<pid_t>(pid), nullptr, WNOHANG) != 0) {
+            return;
+        }
+        QThread::msleep(20);
+    }
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
+    ::waitpid(static_cast<pid_t>(pid), nullptr, 0);
+}
+
+}  // namespace
+
+bool waitFor(const std::function<bool()>& condition, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > ms) {
+            return false;
+        }
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+Desktop::Desktop(QSize screen) {
+    // The server names its display on a pipe, so that scenarios side by side never
+    // reach for the same number.
+    int names[2];
+    if (::pipe(names) != 0) {
+        error_ = QStringLiteral("no pipe");
+        return;
+    }
+    const QString size = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
+    serverPid_ = spawn({QStringLiteral("Xvfb"), QStringLiteral("-displayfd"),
+                        QString::number(names[1]), QStringLiteral("-screen"), QStringLiteral("0"),
+                        size, QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+                       QString());
+    ::close(names[1]);
+    QByteArray number;
+    char c = 0;
+    while (serverPid_ > 0 && ::read(names[0], &c, 1) == 1 && c != '\n') {
+        number += c;
+    }
+    ::close(names[0]);
+    bool ok = false;
+    displayNumber_ = number.toInt(&ok);
+    if (serverPid_ <= 0 || !ok) {
+        error_ = QStringLiteral("Xvfb did not start");
+        return;
+    }
+    managerPid_ = spawn({QStringLiteral("openbox"), QStringLiteral("--sm-disable")}, display());
+    const bool managed = waitFor(
+        [this] {
+            return !tool(QStringLiteral("wmctrl"), {QStringLiteral("-m")}).trimmed().isEmpty();
+        },
+        20000);
+    if (managerPid_ <= 0 || !managed) {
+        error_ = QStringLiteral("openbox did not start on %1").arg(display());
+    }
+}
+
+Desktop::~Desktop() {
+    stop(managerPid_);
+    stop(serverPid_);
+}
+
+QString Desktop::tool(const QString& program, const QStringList& arguments) const {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display());
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(20000) || process.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+std::vector<Desktop::Window> Desktop::windows() const {
+    static const QRegularExpression line(
+        QStringLiteral("^(0x[0-9a-f]+)\\s+-?\\d+\\s+(\\d+)\\s+\\S+ ?(.*)$"));
+    std::vector<Window> found;
+    const QString listing =
+        tool(QStringLiteral("wmctrl"), {QStringLiteral("-l"), QStringLiteral("-p")});
+    for (const QString& row : listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch match = line.match(row);
+        if (match.hasMatch()) {
+            found.push_back({match.captured(1), match.captured(3), match.captured(2).toInt()});
+        }
+    }
+    return found;
+}
+
+std::optional<Desktop::Window> Desktop::waitForWindow(qint64 pid, const QString& title,
+                                                      int ms) const {
+    std::optional<Window> window;
+    waitFor(
+        [&] {
+            for (const Window& candidate : windows()) {
+                if (candidate.pid == pid && candidate.title == title) {
+                    window = candidate;
+                    return true;
+                }
+            }
+            return false;
+        },
+        ms);
+    return window;
+}
+
+bool Desktop::waitUntilGone(qint64 pid, const QString& title, int ms) const {
+    return waitFor(
+        [&] {
+            for (const Window& candidate : windows()) {
+                if (candidate.pid == pid && candidate.title == title) {
+                    return false;
+                }
+            }
+            return true;
+        },
+        ms);
+}
+
+QRect Desktop::clientRect(const Window& window) const {
+    if (window.id.isEmpty()) {
+        return {};  // xwininfo without a window would wait for a click on one
+    }
+    const QString info = tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window.id});
+    auto field = [&info](const char* name) {
+        const QRegularExpression pattern(
+            QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(name)));
+        return pattern.match(info).captured(1).toInt();
+    };
+    return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
+            field("Height")};
+}
+
+void Desktop::click(QPoint onScreen) const {
+    tool(QStringLiteral("xdotool"),
+         {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(onScreen.x()),
+          QString::number(onScreen.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void Desktop::key(const QString& keys) const {
+    tool(QStringLiteral("xdotool"),
+         {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40"), keys});
+}
+
+void Desktop::close(const Window& window) const {
+    tool(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), window.id});
+}
+
+QImage Desktop::grab(QRect wanted) const {
+    Display* server = XOpenDisplay(display().toLocal8Bit().constData());
+    if (server == nullptr) {
+        return {};
+    }
+    // Xlib's own handler would end the test program on a failed request.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    const QRect area =
+        wanted.intersected(QRect(0, 0, DisplayWidth(server, 0), DisplayHeight(server, 0)));
+    QImage picture;
+    XImage* image = area.isEmpty()
+                        ? nullptr
+                        : XGetImage(server, DefaultRootWindow(server), area.x(), area.y(),
+                                    static_cast<unsigned>(area.width()),
+                                    static_cast<unsigned>(area.height()), AllPlanes, ZPixmap);
+    if (image != nullptr) {
+        picture = QImage(area.size(), QImage::Format_RGB32);
+        for (int y = 0; y < area.height(); ++y) {
+            for (int x = 0; x < area.width(); ++x) {
+                // A 24-bit true-colour screen: red, green and blue in that order of bytes.
+                picture.setPixel(x, y, static_cast<QRgb>(XGetPixel(image, x, y)) | 0xFF000000u);
+            }
+        }
+        XDestroyImage(image);
+    }
+    XCloseDisplay(server);
+    return picture;
+}
+
+bool Desktop::saveScreen(const QString& path) const {
+    Display* server = XOpenDisplay(display().toLocal8Bit().constData());
+    if (server == nullptr) {
+        return false;
+    }
+    const QRect screen(0, 0, DisplayWidth(server, 0), DisplayHeight(server, 0));
+    XCloseDisplay(server);
+    return grab(screen).save(path);
+}
+
+Game::Game(const Desktop& desktop, const QString& program, const QString& folder) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), desktop.display());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    // As a player starts it: on the X server, with nothing switched off for it.
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
+    process_.setProcessEnvironment(environment);
+    process_.setWorkingDirectory(folder);
+    process_.setStandardOutputFile(QProcess::nullDevice());
+    process_.setStandardErrorFile(runtime_.filePath(QStringLiteral("errors.txt")));
+    process_.start(program, {});
+    process_.waitForStarted(10000);
+}
+
+Game::~Game() {
+    if (running()) {
+        process_.kill();
+        process_.waitForFinished(10000);
+    }
+}
+
+std::optional<int> Game::waitForExit(int ms) {
+    if (process_.state() != QProcess::NotRunning && !process_.waitForFinished(ms)) {
+        return std::nullopt;
+    }
+    if (process_.exitStatus() != QProcess::NormalExit) {
+        return std::nullopt;
+    }
+    return process_.exitCode();
+}
+
+QString Game::errorOutput() {
+    QFile file(runtime_.filePath(QStringLiteral("errors.txt")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+}
+
+}  // namespace quorvel::testing
