@@ -1,7 +1,8 @@
 #include <QApplication>
 
+#include "shell/windows.h"
+
 #include "programwindows.h"
-#include "windows.h"
 
 int main(int argc, char* argv[]) {
     // No Qt::AA_ShareOpenGLContexts here: the help's web engine sets up its shared

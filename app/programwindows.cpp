@@ -1,14 +1,14 @@
 #include "programwindows.h"
 
-#include "dialog.h"
-#include "dialog2.h"
-#include "dialog4.h"
-#include "form1.h"
-#include "frmoptions.h"
-#include "frmoptions1.h"
-#include "highscorewindow.h"
-#include "statisticswindow.h"
-#include "windows.h"
+#include "dialogs/dialog.h"
+#include "dialogs/dialog2.h"
+#include "dialogs/dialog4.h"
+#include "dialogs/frmoptions.h"
+#include "dialogs/frmoptions1.h"
+#include "meters/highscorewindow.h"
+#include "meters/statisticswindow.h"
+#include "shell/windows.h"
+#include "table/form1.h"
 
 namespace quorvel::app {
 namespace {

@@ -2,7 +2,7 @@
 // 5 microseconds, tables plus the full game in under a second, tables within 16 MB.
 #include <benchmark/benchmark.h>
 
-#include "strategyanalyzer.h"
+#include "engine/strategyanalyzer.h"
 
 namespace {
 

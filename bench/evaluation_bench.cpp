@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "handevaluator.h"
-#include "random.h"
+#include "engine/handevaluator.h"
+#include "engine/random.h"
 
 namespace {
 

@@ -6,10 +6,11 @@
 #include <QPixmap>
 #include <cstdio>
 
+#include "meters/highscorewindow.h"
+#include "meters/statisticswindow.h"
+#include "table/form1.h"
+
 #include "benchsupport.h"
-#include "form1.h"
-#include "highscorewindow.h"
-#include "statisticswindow.h"
 
 namespace {
 

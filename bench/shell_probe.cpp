@@ -8,9 +8,9 @@
 #include <QTest>
 #include <cstdio>
 
-#include "form1.h"
-#include "frmbrowser.h"
-#include "windows.h"
+#include "shell/frmbrowser.h"
+#include "shell/windows.h"
+#include "table/form1.h"
 
 #ifdef QUORVEL_LINK_WEBENGINE
 #include <QWebEngineProfile>

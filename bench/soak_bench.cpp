@@ -6,8 +6,9 @@
 #include <chrono>
 #include <cstdio>
 
+#include "table/form1.h"
+
 #include "benchsupport.h"
-#include "form1.h"
 
 namespace {
 

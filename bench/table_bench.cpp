@@ -19,10 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/motion.h"
+#include "table/form1.h"
+#include "table/tableview.h"
+
 #include "benchsupport.h"
-#include "form1.h"
-#include "motion.h"
-#include "tableview.h"
 
 namespace {
 

@@ -12,9 +12,10 @@
 #include <QScreen>
 #include <cstdio>
 
+#include "table/form1.h"
+#include "table/tableview.h"
+
 #include "benchsupport.h"
-#include "form1.h"
-#include "tableview.h"
 
 namespace {
 

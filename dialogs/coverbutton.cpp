@@ -5,7 +5,8 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include "resourcelibrary.h"
+#include "resources/resourcelibrary.h"
+
 #include "settingsdialog.h"
 
 namespace quorvel::dialogs {

@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <QString>
 
-#include "control.h"
+#include "toolkit/control.h"
 
 namespace quorvel::dialogs {
 

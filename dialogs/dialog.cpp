@@ -4,7 +4,7 @@
 #include <QRadioButton>
 #include <limits>
 
-#include "form1.h"
+#include "table/form1.h"
 
 namespace quorvel::dialogs {
 

@@ -2,8 +2,9 @@
 
 #include <QPushButton>
 
-#include "form1.h"
-#include "machine.h"
+#include "engine/machine.h"
+#include "table/form1.h"
+
 #include "shapewidget.h"
 
 namespace quorvel::dialogs {

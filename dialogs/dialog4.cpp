@@ -8,10 +8,11 @@
 #include <QPushButton>
 #include <exception>
 
+#include "table/form1.h"
+
 #include "drivelist.h"
 #include "filelist.h"
 #include "folderlist.h"
-#include "form1.h"
 
 namespace quorvel::dialogs {
 namespace {

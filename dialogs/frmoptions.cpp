@@ -4,7 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "form1.h"
+#include "table/form1.h"
+
 #include "swatchbutton.h"
 
 namespace quorvel::dialogs {

@@ -4,9 +4,11 @@
 #include <QEvent>
 #include <string>
 
+#include "resources/resourcelibrary.h"
+#include "table/form1.h"
+#include "toolkit/picturenames.h"
+
 #include "coverbutton.h"
-#include "form1.h"
-#include "resourcelibrary.h"
 
 namespace quorvel::dialogs {
 namespace {
@@ -56,8 +58,9 @@ frmOptions1::frmOptions1(table::Form1& table, QWidget* parent)
         const CoverDesign& design = kCovers[i];
         const QString id = QLatin1String(design.id);
         // Back 101 has a grey drawing of its own for the disabled look.
-        const QString disabled =
-            id == QLatin1String("101") ? resources::disabledBack101.toString() : QString();
+        const QString disabled = id == QLatin1String("101")
+                                     ? resources::pictureName(toolkit::pictures::kDisabledBack101)
+                                     : QString();
         made[i] = new CoverButton(
             id, id + QStringLiteral("_PRESSED"), disabled,
             designColour(QApplication::palette().color(QPalette::Active, design.back)), this);

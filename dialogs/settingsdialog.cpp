@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "form1.h"
+#include "table/form1.h"
 
 namespace quorvel::dialogs {
 

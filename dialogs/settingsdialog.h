@@ -6,9 +6,9 @@
 #include <QRect>
 #include <QString>
 
-#include "control.h"
-#include "qtcolour.h"
-#include "twips.h"
+#include "toolkit/control.h"
+#include "ui/qtcolour.h"
+#include "ui/twips.h"
 
 class QCloseEvent;
 class QShowEvent;

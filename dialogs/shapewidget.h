@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "control.h"
+#include "toolkit/control.h"
 
 namespace quorvel::dialogs {
 

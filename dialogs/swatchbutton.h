@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 
-#include "control.h"
+#include "toolkit/control.h"
 
 namespace quorvel::dialogs {
 

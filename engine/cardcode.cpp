@@ -1,18 +1,6 @@
 #include "cardcode.h"
 
-#include "picturenames.h"
-
 namespace quorvel::engine {
-
-std::string faceName(int code) {
-    if (!isCard(code)) {
-        return {};
-    }
-    namespace pictures = toolkit::pictures;
-    std::string name(pictures::kSuitWords[static_cast<std::size_t>(suitIndex(code))]);
-    name += pictures::kRankWords[static_cast<std::size_t>(rankIndex(code))];
-    return name;
-}
 
 namespace {
 constexpr std::string_view kRankLetters = "AKQJT98765432";

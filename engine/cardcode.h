@@ -30,9 +30,6 @@ constexpr CardCode cardCode(int suit, int rank) {
     return static_cast<CardCode>(suit * 13 + rank + 1);
 }
 
-// The face bitmap's name, "herzace" .. "kreuz2"; empty for a code outside 1..52.
-std::string faceName(int code);
-
 // Short names as players write them: rank A K Q J T 9..2, then suit H D S C, in any
 // case ("AH", "td"). Nothing for anything else.
 std::optional<CardCode> parseCard(std::string_view text);

@@ -1,3 +1,5 @@
+#include "toolkit/picturenames.h"
+
 #include "machine.h"
 
 namespace quorvel::engine {
@@ -6,14 +8,14 @@ void Machine::showCardFace(int position, int code) {
     if (position < 0 || position > 4 || !isCard(code)) {
         return;
     }
-    form_.card(position).setPicture(pictures_.resource(faceName(code)));
+    form_.card(position).setPicture(pictures_.resource(toolkit::pictures::faceName(code)));
 }
 
 void Machine::showGambleFace(int code) {
     if (!isCard(code)) {
         return;
     }
-    form_.gamble.setPicture(pictures_.resource(faceName(code)));
+    form_.gamble.setPicture(pictures_.resource(toolkit::pictures::faceName(code)));
 }
 
 void Machine::showCardBack(toolkit::Image& image) {

@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "components.h"
-#include "form1model.h"
+#include "toolkit/components.h"
+#include "toolkit/form1model.h"
+
 #include "gameobserver.h"
 #include "paytable.h"
 #include "random.h"

@@ -1,6 +1,6 @@
 #include "meters.h"
 
-#include "machine.h"
+#include "engine/machine.h"
 
 namespace quorvel::meters {
 

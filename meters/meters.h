@@ -2,8 +2,8 @@
 
 #include <QObject>
 
-#include "analyzercache.h"
-#include "sessionstatistics.h"
+#include "engine/analyzercache.h"
+#include "engine/sessionstatistics.h"
 
 namespace quorvel::engine {
 class Machine;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toolkit/picturenames.h"
+
 // Outside any namespace, as Q_INIT_RESOURCE needs. Calling it also makes the
 // linker keep the embedded pictures when they come from a static library.
 static void registerEmbeddedPictures() {
@@ -93,9 +95,9 @@ namespace {
 template <typename Names>
 QIcon iconOf(const Names& names) {
     QIcon icon;
-    for (QStringView name : names) {
+    for (std::string_view name : names) {
         for (int scale = 1; scale <= 3; ++scale) {
-            QPixmap pixmap = QPixmap::fromImage(pictureImage(name, scale));
+            QPixmap pixmap = QPixmap::fromImage(pictureImage(pictureName(name), scale));
             pixmap.setDevicePixelRatio(scale);
             icon.addPixmap(pixmap);
         }
@@ -106,15 +108,15 @@ QIcon iconOf(const Names& names) {
 }  // namespace
 
 QIcon tableIcon() {
-    return iconOf(deckIconNames);
+    return iconOf(toolkit::pictures::kDeckIcons);
 }
 
 QIcon infoIcon() {
-    return iconOf(infoIconNames);
+    return iconOf(toolkit::pictures::kInfoIcons);
 }
 
 QCursor pointingHandCursor(qreal devicePixelRatio) {
-    return QCursor(picture(handCursor, devicePixelRatio), handCursorHotSpot.x(),
+    return QCursor(picture(toolkit::pictures::kHandCursor, devicePixelRatio), handCursorHotSpot.x(),
                    handCursorHotSpot.y());
 }
 

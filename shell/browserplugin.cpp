@@ -7,8 +7,9 @@
 #include <QPluginLoader>
 #include <QPointer>
 
+#include "ui/twips.h"
+
 #include "helpaddress.h"
-#include "twips.h"
 
 namespace quorvel::shell {
 namespace {

@@ -11,10 +11,12 @@
 #include <QToolBar>
 #include <array>
 
+#include "resources/resourcelibrary.h"
+#include "toolkit/picturenames.h"
+#include "ui/twips.h"
+
 #include "browserlayout.h"
 #include "helpaddress.h"
-#include "resourcelibrary.h"
-#include "twips.h"
 
 namespace quorvel::shell {
 namespace {
@@ -125,7 +127,7 @@ void frmBrowser::buildToolBar() {
     for (std::size_t i = 0; i < kToolButtons.size(); ++i) {
         const ToolButton& button = kToolButtons[i];
         QAction* action = tbToolBar->addAction(
-            QIcon(resources::picture(resources::toolbarPictures[i], devicePixelRatioF())),
+            QIcon(resources::picture(toolkit::pictures::kToolbar[i], devicePixelRatioF())),
             QString());
         action->setObjectName(QLatin1String(button.key));
         action->setData(QLatin1String(button.key));

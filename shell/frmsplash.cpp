@@ -7,8 +7,10 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "form1.h"
-#include "resourcelibrary.h"
+#include "resources/resourcelibrary.h"
+#include "table/form1.h"
+#include "toolkit/picturenames.h"
+
 #include "shellwidgets.h"
 #include "windows.h"
 
@@ -75,7 +77,7 @@ frmSplash::frmSplash(Windows& windows)
 }
 
 void frmSplash::Form_Load() {
-    const QPixmap logo = resources::picture(resources::startLogo, devicePixelRatioF());
+    const QPixmap logo = resources::picture(toolkit::pictures::kStartLogo, devicePixelRatioF());
     Image1->setPixmap(logo);
     Image1->resize(logo.deviceIndependentSize().toSize());
 

@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "form1.h"
+#include "resources/resourcelibrary.h"
+#include "table/form1.h"
+#include "toolkit/picturenames.h"
+
 #include "iconpointer.h"
-#include "resourcelibrary.h"
 #include "shellwidgets.h"
 #include "windows.h"
 
@@ -42,7 +44,7 @@ frmSplash1::frmSplash1(Windows& windows)
     Picture1->setPalette(black);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(twipsRect(240, 120, 3270, 525));
-    Image1->setPixmap(resources::picture(resources::infoLogo, devicePixelRatioF()));
+    Image1->setPixmap(resources::picture(toolkit::pictures::kInfoLogo, devicePixelRatioF()));
 
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QString>
 
-#include "twips.h"
+#include "ui/twips.h"
 
 namespace quorvel::shell {
 

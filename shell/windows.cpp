@@ -4,8 +4,9 @@
 #include <QWindow>
 #include <type_traits>
 
+#include "table/form1.h"
+
 #include "browserplugin.h"
-#include "form1.h"
 #include "frmbrowser.h"
 #include "frmsplash.h"
 #include "frmsplash1.h"

@@ -7,8 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "table/windowdirectory.h"
+
 #include "webbrowser.h"
-#include "windowdirectory.h"
 
 namespace quorvel::table {
 class Form1;

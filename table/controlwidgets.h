@@ -6,9 +6,10 @@
 #include <QString>
 #include <QWidget>
 
-#include "control.h"
+#include "toolkit/control.h"
+#include "ui/qtcolour.h"
+
 #include "picturestore.h"
-#include "qtcolour.h"
 #include "tablescale.h"
 
 namespace quorvel::table {

@@ -7,14 +7,15 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "engine/saturating.h"
+#include "resources/resourcelibrary.h"
+#include "toolkit/picturenames.h"
+#include "ui/twips.h"
+
 #include "controlwidgets.h"
-#include "picturenames.h"
 #include "qtmediaplayer.h"
-#include "resourcelibrary.h"
-#include "saturating.h"
 #include "tablefonts.h"
 #include "tableview.h"
-#include "twips.h"
 
 namespace quorvel::table {
 namespace {
@@ -110,11 +111,11 @@ void Form1::Form_Load() {
         windows_->show(WindowDirectory::Window::frmSplash);
     }
     model_.coin3.setPicture(
-        toolkit::PictureRef::resource(std::string(toolkit::pictures::coinNormal(3))));
+        toolkit::PictureRef::resource(std::string(toolkit::pictures::coinTile(3))));
     model_.coin2.setPicture(
-        toolkit::PictureRef::resource(std::string(toolkit::pictures::coinNormal(2))));
+        toolkit::PictureRef::resource(std::string(toolkit::pictures::coinTile(2))));
     model_.coin1.setPicture(
-        toolkit::PictureRef::resource(std::string(toolkit::pictures::coinNormal(1))));
+        toolkit::PictureRef::resource(std::string(toolkit::pictures::coinTile(1))));
 }
 
 void Form1::connectControls() {

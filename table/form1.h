@@ -4,12 +4,13 @@
 #include <functional>
 #include <memory>
 
-#include "components.h"
-#include "form1model.h"
-#include "machine.h"
-#include "meters.h"
+#include "engine/machine.h"
+#include "engine/random.h"
+#include "meters/meters.h"
+#include "toolkit/components.h"
+#include "toolkit/form1model.h"
+
 #include "picturestore.h"
-#include "random.h"
 #include "windowdirectory.h"
 
 namespace quorvel::table {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "resourcelibrary.h"
+#include "resources/resourcelibrary.h"
 
 namespace quorvel::table {
 namespace {

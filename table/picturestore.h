@@ -5,7 +5,7 @@
 #include <QSize>
 #include <QString>
 
-#include "components.h"
+#include "toolkit/components.h"
 
 namespace quorvel::table {
 

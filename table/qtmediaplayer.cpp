@@ -6,7 +6,7 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-#include "wavinfo.h"
+#include "toolkit/wavinfo.h"
 
 namespace quorvel::table {
 

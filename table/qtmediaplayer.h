@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "components.h"
+#include "toolkit/components.h"
 
 class QSoundEffect;
 

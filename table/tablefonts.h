@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-#include "control.h"
+#include "toolkit/control.h"
 
 namespace quorvel::table {
 

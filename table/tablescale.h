@@ -3,8 +3,8 @@
 #include <QRect>
 #include <QSize>
 
-#include "control.h"
-#include "twips.h"
+#include "toolkit/control.h"
+#include "ui/twips.h"
 
 namespace quorvel::table {
 

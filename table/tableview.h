@@ -4,8 +4,9 @@
 #include <chrono>
 #include <unordered_map>
 
+#include "toolkit/form1model.h"
+
 #include "controlwidgets.h"
-#include "form1model.h"
 #include "picturestore.h"
 #include "tablescale.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "strategyanalyzer.h"
+#include "engine/strategyanalyzer.h"
 
 namespace {
 

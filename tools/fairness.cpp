@@ -9,9 +9,10 @@
 #include <thread>
 #include <vector>
 
-#include "form1model.h"
-#include "handevaluator.h"
-#include "machine.h"
+#include "engine/handevaluator.h"
+#include "engine/machine.h"
+#include "toolkit/form1model.h"
+
 #include "statistics.h"
 
 namespace {

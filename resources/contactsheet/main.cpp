@@ -11,9 +11,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "resourcelibrary.h"
+#include "resources/resourcelibrary.h"
+#include "toolkit/picturenames.h"
 
 namespace res = quorvel::resources;
+namespace pic = quorvel::toolkit::pictures;
 
 namespace {
 
@@ -23,8 +25,8 @@ constexpr int gap = 8;
 template <typename Names>
 QStringList listOf(const Names& names) {
     QStringList list;
-    for (QStringView name : names) {
-        list.append(name.toString());
+    for (std::string_view name : names) {
+        list.append(res::pictureName(name));
     }
     return list;
 }
@@ -34,20 +36,19 @@ std::vector<QStringList> groups() {
     for (int suit = 0; suit < 4; ++suit) {
         QStringList faces;
         for (int code = (suit * 13) + 1; code <= (suit + 1) * 13; ++code) {
-            faces.append(res::faceName(code));
+            faces.append(QString::fromStdString(pic::faceName(code)));
         }
         result.push_back(faces);
     }
-    result.push_back(listOf(res::backNames) + listOf(res::pressedBackNames) +
-                     QStringList{res::disabledBack101.toString()});
-    result.push_back(listOf(res::normalCoinTiles) + listOf(res::pressedCoinTiles));
-    result.push_back(
-        listOf(res::disabledCoinTiles) +
-        listOf(std::array{res::drawTile, res::chanceTile, res::takeWinTile, res::drawTileDisabled,
-                          res::chanceTileDisabled, res::takeWinTileDisabled, res::heldBar}));
-    result.push_back(QStringList{res::startLogo.toString(), res::infoLogo.toString()});
-    result.push_back(listOf(res::deckIconNames) + listOf(res::infoIconNames) +
-                     QStringList{res::handCursor.toString()} + listOf(res::toolbarPictures));
+    result.push_back(listOf(pic::kBacks) + listOf(pic::kPressedBacks) +
+                     listOf(std::array{pic::kDisabledBack101}));
+    result.push_back(listOf(pic::kCoinNormal) + listOf(pic::kCoinDown));
+    result.push_back(listOf(pic::kCoinDisabled) +
+                     listOf(std::array{pic::kDraw, pic::kChance, pic::kTakeWin, pic::kDrawDisabled,
+                                       pic::kChanceDisabled, pic::kTakeWinDisabled, pic::kHeld}));
+    result.push_back(listOf(std::array{pic::kStartLogo, pic::kInfoLogo}));
+    result.push_back(listOf(pic::kDeckIcons) + listOf(pic::kInfoIcons) +
+                     listOf(std::array{pic::kHandCursor}) + listOf(pic::kToolbar));
 
     // Anything not placed above still belongs on the sheet.
     QSet<QString> placed;

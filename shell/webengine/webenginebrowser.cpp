@@ -8,8 +8,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
-#include "helpaddress.h"
-#include "twips.h"
+#include "shell/helpaddress.h"
+#include "ui/twips.h"
 
 namespace quorvel::shell {
 namespace {

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "webbrowser.h"
+#include "shell/webbrowser.h"
 
 class QWebEngineProfile;
 class QWebEngineView;

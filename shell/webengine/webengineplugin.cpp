@@ -3,7 +3,8 @@
 #include <QObject>
 #include <cstdio>
 
-#include "webbrowser.h"
+#include "shell/webbrowser.h"
+
 #include "webenginebrowser.h"
 
 // Qt WebEngine's own set-up for an engine started after the application: it makes

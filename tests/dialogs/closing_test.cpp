@@ -4,13 +4,14 @@
 #include <QTest>
 #include <functional>
 
-#include "coverbutton.h"
-#include "dialog.h"
-#include "dialog2.h"
-#include "dialog4.h"
+#include "dialogs/coverbutton.h"
+#include "dialogs/dialog.h"
+#include "dialogs/dialog2.h"
+#include "dialogs/dialog4.h"
+#include "dialogs/frmoptions.h"
+#include "dialogs/frmoptions1.h"
+
 #include "dialogtesting.h"
-#include "frmoptions.h"
-#include "frmoptions1.h"
 #include "picturefolder.h"
 
 namespace quorvel::testing {

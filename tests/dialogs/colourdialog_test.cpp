@@ -4,10 +4,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "dialogs/frmoptions.h"
+#include "dialogs/settingsdialog.h"
+#include "dialogs/swatchbutton.h"
+
 #include "dialogtesting.h"
-#include "frmoptions.h"
-#include "settingsdialog.h"
-#include "swatchbutton.h"
 
 namespace quorvel::testing {
 namespace {

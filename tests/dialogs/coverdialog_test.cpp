@@ -5,9 +5,10 @@
 #include <array>
 #include <string>
 
-#include "coverbutton.h"
+#include "dialogs/coverbutton.h"
+#include "dialogs/frmoptions1.h"
+
 #include "dialogtesting.h"
-#include "frmoptions1.h"
 
 namespace quorvel::testing {
 namespace {

@@ -10,14 +10,14 @@
 #include <QThread>
 #include <QTimer>
 
-#include "coverbutton.h"
-#include "dialog.h"
-#include "dialog2.h"
-#include "dialog4.h"
-#include "filelist.h"
-#include "form1.h"
-#include "frmoptions.h"
-#include "frmoptions1.h"
+#include "dialogs/coverbutton.h"
+#include "dialogs/dialog.h"
+#include "dialogs/dialog2.h"
+#include "dialogs/dialog4.h"
+#include "dialogs/filelist.h"
+#include "dialogs/frmoptions.h"
+#include "dialogs/frmoptions1.h"
+#include "table/form1.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QTimer>
 
-#include "form1.h"
+#include "table/form1.h"
 
 namespace quorvel::testing {
 

@@ -7,7 +7,8 @@
 #include <QTest>
 #include <ostream>
 
-#include "drivelist.h"
+#include "dialogs/drivelist.h"
+
 #include "mounttable.h"
 #include "picturefolder.h"
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <utility>
 
-#include "drivelist.h"
+#include "dialogs/drivelist.h"
 
 namespace quorvel::testing {
 

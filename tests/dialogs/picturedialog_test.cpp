@@ -11,8 +11,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "drivelist.h"
-#include "folderlist.h"
+#include "dialogs/drivelist.h"
+#include "dialogs/folderlist.h"
+
 #include "permissions.h"
 #include "picturefolder.h"
 

@@ -5,9 +5,10 @@
 #include <QTemporaryDir>
 #include <initializer_list>
 
-#include "dialog4.h"
+#include "dialogs/dialog4.h"
+#include "dialogs/filelist.h"
+
 #include "dialogtesting.h"
-#include "filelist.h"
 #include "mounttable.h"
 #include "picturefiles.h"
 

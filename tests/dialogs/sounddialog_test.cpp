@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "dialog.h"
+#include "dialogs/dialog.h"
+
 #include "dialogtesting.h"
 
 namespace quorvel::testing {

@@ -3,9 +3,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "dialog2.h"
+#include "dialogs/dialog2.h"
+#include "dialogs/shapewidget.h"
+
 #include "dialogtesting.h"
-#include "shapewidget.h"
 
 namespace quorvel::testing {
 namespace {

@@ -9,7 +9,7 @@ namespace {
 
 using testing::Table;
 using toolkit::Property;
-using Change = toolkit::RecordingPresenter::Change;
+using Change = testing::RecordingPresenter::Change;
 
 std::vector<std::string> paytableCaptions(toolkit::Form1Model& form) {
     return {form.Wert_rf.Caption(), form.wert_sf.Caption(), form.Wert_4k.Caption(),

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "cardcode.h"
+#include "engine/cardcode.h"
 
 namespace quorvel::testing {
 

@@ -23,7 +23,7 @@ TEST(Deal, LeavesTheTableInTheHoldingState) {
         EXPECT_EQ(card.Left(), (std::array{4200, 5640, 7080, 8520, 9960}[position])) << card.name();
         EXPECT_TRUE(card.Visible());
         EXPECT_TRUE(card.Enabled());
-        EXPECT_EQ(card.Picture().name, faceName(state.hand[position]));
+        EXPECT_EQ(card.Picture().name, toolkit::pictures::faceName(state.hand[position]));
     }
     EXPECT_TRUE(form.GIVE.Enabled());
     for (int bet = 1; bet <= 5; ++bet) {

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/handevaluator.h"
+
 #include "cards.h"
 #include "fakes.h"
-#include "handevaluator.h"
 
 namespace quorvel::engine {
 namespace {

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "cardcode.h"
-#include "components.h"
-#include "form1model.h"
-#include "machine.h"
-#include "picturenames.h"
-#include "random.h"
+#include "engine/cardcode.h"
+#include "engine/machine.h"
+#include "engine/random.h"
+#include "toolkit/components.h"
+#include "toolkit/form1model.h"
+#include "toolkit/picturenames.h"
+
 #include "recordingpresenter.h"
 
 namespace quorvel::testing {
@@ -57,24 +58,24 @@ class FakePictures : public toolkit::PictureLoader {
 public:
     FakePictures() {
         for (int code = 1; code <= engine::kDeckSize; ++code) {
-            names.insert(engine::faceName(code));
+            names.insert(toolkit::pictures::faceName(code));
         }
         for (std::string_view back : toolkit::pictures::kBacks) {
             names.insert(std::string(back));
         }
     }
     toolkit::PictureRef resource(std::string_view name) override {
-        std::string lower(name);
-        std::transform(lower.begin(), lower.end(), lower.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        std::string upper(name);
+        std::transform(upper.begin(), upper.end(), upper.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         if (failAfter > 0 && --failAfter == 0) {
-            throw toolkit::PictureError("injected failure loading " + lower);
+            throw toolkit::PictureError("injected failure loading " + upper);
         }
-        if (names.count(lower) == 0) {
-            throw toolkit::PictureError("no picture named " + lower);
+        if (names.count(upper) == 0) {
+            throw toolkit::PictureError("no picture named " + upper);
         }
         ++loads;
-        return toolkit::PictureRef::resource(lower);
+        return toolkit::PictureRef::resource(upper);
     }
     toolkit::PictureRef file(const std::string& path) override {
         if (path.empty()) {
@@ -100,7 +101,7 @@ struct Table {
     FakePictures pictures;
     engine::Random random;
     engine::Machine machine;
-    toolkit::RecordingPresenter recorder;
+    RecordingPresenter recorder;
 };
 
 inline std::string caption(const toolkit::PropertyValue& value) {

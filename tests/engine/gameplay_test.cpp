@@ -129,7 +129,8 @@ TEST(Game, FiveRightGuessesOnARoyalFlushCollect128000WithoutTake) {
         table.player.calls.clear();
         table.machine.gambleTurn(rightGuess(table));
         EXPECT_EQ(table.form.Wert_rf.Caption(), doubled[static_cast<std::size_t>(turn)]);
-        EXPECT_EQ(table.form.gamble.Picture().name, faceName(table.machine.state().gambleCard));
+        EXPECT_EQ(table.form.gamble.Picture().name,
+                  toolkit::pictures::faceName(table.machine.state().gambleCard));
         if (turn < 4) {
             EXPECT_EQ(table.form.Wert_of_win.Caption(), "0");
             EXPECT_TRUE(table.form.Comm_Take.Enabled());

@@ -1,4 +1,4 @@
-#include "handevaluator.h"
+#include "engine/handevaluator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/motion.h"
+
 #include "fakes.h"
-#include "motion.h"
 
 namespace quorvel::engine {
 namespace {
@@ -10,7 +11,7 @@ using testing::Table;
 using toolkit::Property;
 using toolkit::PropertyValue;
 
-std::vector<int> tops(const toolkit::RecordingPresenter& recorder, const std::string& control) {
+std::vector<int> tops(const testing::RecordingPresenter& recorder, const std::string& control) {
     std::vector<int> values;
     for (const PropertyValue& value : recorder.valuesOf(control, Property::Top)) {
         values.push_back(std::get<std::int32_t>(value));

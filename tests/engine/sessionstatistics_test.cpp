@@ -1,4 +1,4 @@
-#include "sessionstatistics.h"
+#include "engine/sessionstatistics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,16 @@
-#include "strategyanalyzer.h"
+#include "engine/strategyanalyzer.h"
 
-#include "analyzercache.h"
+#include "engine/analyzercache.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <numeric>
 
+#include "engine/handevaluator.h"
+#include "engine/handrank.h"
+
 #include "cards.h"
-#include "handevaluator.h"
-#include "handrank.h"
 
 namespace quorvel::engine {
 namespace {

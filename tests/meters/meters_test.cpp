@@ -5,11 +5,12 @@
 #include <QLineSeries>
 #include <QTableWidget>
 
+#include "meters/highscorewindow.h"
+#include "meters/meters.h"
+#include "meters/statisticswindow.h"
+
 #include "cards.h"
 #include "fakes.h"
-#include "highscorewindow.h"
-#include "meters.h"
-#include "statisticswindow.h"
 
 namespace quorvel::meters {
 namespace {

@@ -11,13 +11,14 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include "app/programwindows.h"
+#include "shell/frmbrowser.h"
+#include "shell/windows.h"
+#include "table/form1.h"
+#include "table/qtmediaplayer.h"
+
 #include "fakebrowser.h"
-#include "form1.h"
-#include "frmbrowser.h"
 #include "permissions.h"
-#include "programwindows.h"
-#include "qtmediaplayer.h"
-#include "windows.h"
 
 namespace quorvel::testing {
 namespace {

@@ -17,10 +17,11 @@
 #include <random>
 #include <set>
 
+#include "app/programwindows.h"
+#include "shell/windows.h"
+#include "table/form1.h"
+
 #include "fakebrowser.h"
-#include "form1.h"
-#include "programwindows.h"
-#include "windows.h"
 
 namespace quorvel::testing {
 namespace {

@@ -13,11 +13,12 @@
 #include <QWindow>
 #include <functional>
 
+#include "app/programwindows.h"
+#include "shell/windows.h"
+#include "table/form1.h"
+#include "table/picturestore.h"
+
 #include "fakebrowser.h"
-#include "form1.h"
-#include "picturestore.h"
-#include "programwindows.h"
-#include "windows.h"
 
 namespace quorvel::testing {
 namespace {

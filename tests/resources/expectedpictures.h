@@ -4,7 +4,8 @@
 #include <QString>
 #include <vector>
 
-#include "picturenames.h"
+#include "resources/resourcelibrary.h"
+#include "toolkit/picturenames.h"
 
 namespace quorvel::resources::testing {
 
@@ -17,46 +18,48 @@ struct Expected {
 // independently of the generator's own list.
 inline std::vector<Expected> expectedPictures() {
     std::vector<Expected> all;
-    const auto add = [&all](QStringView name, QSize size) {
-        all.push_back({name.toString(), size});
+    namespace pic = toolkit::pictures;
+    const auto add = [&all](std::string_view name, QSize size) {
+        all.push_back({pictureName(name), size});
     };
     const QSize card(71, 96);
     const QSize tile(80, 60);
     for (int code = 1; code <= 52; ++code) {
-        add(faceName(code), card);
+        add(pic::faceName(code), card);
     }
-    for (QStringView name : {u"101", u"103", u"104", u"105"}) {
+    for (std::string_view name : {"101", "103", "104", "105"}) {
         add(name, card);
     }
-    for (QStringView name : pressedBackNames) {
+    for (std::string_view name : pic::kPressedBacks) {
         add(name, card);
     }
-    add(disabledBack101, card);
-    for (QStringView name : {u"102", u"BUTTON1", u"BUTTON2"}) {
+    add(pic::kDisabledBack101, card);
+    for (std::string_view name : {"102", "BUTTON1", "BUTTON2"}) {
         add(name, tile);
     }
     for (int coin = 1; coin <= 5; ++coin) {
-        for (TileLook look : {TileLook::Normal, TileLook::Pressed, TileLook::Disabled}) {
-            if (look != TileLook::Normal || coin > 3) {
-                add(coinTileName(coin, look), tile);
+        for (pic::TileLook look :
+             {pic::TileLook::Normal, pic::TileLook::Pressed, pic::TileLook::Disabled}) {
+            if (look != pic::TileLook::Normal || coin > 3) {
+                add(pic::coinTile(coin, look), tile);
             }
         }
     }
-    for (QStringView name : {drawTile, drawTileDisabled, chanceTile, chanceTileDisabled,
-                             takeWinTile, takeWinTileDisabled}) {
+    for (std::string_view name : {pic::kDraw, pic::kDrawDisabled, pic::kChance,
+                                  pic::kChanceDisabled, pic::kTakeWin, pic::kTakeWinDisabled}) {
         add(name, tile);
     }
-    add(heldBar, QSize(71, 15));
-    add(u"BLACKQV", QSize(388, 64));
-    add(infoLogo, QSize(218, 35));
-    for (std::size_t i = 0; i < deckIconNames.size(); ++i) {
-        add(deckIconNames[i], QSize(deckIconSizes[i], deckIconSizes[i]));
+    add(pic::kHeld, QSize(71, 15));
+    add("BLACKQV", QSize(388, 64));
+    add(pic::kInfoLogo, QSize(218, 35));
+    for (std::size_t i = 0; i < pic::kDeckIcons.size(); ++i) {
+        add(pic::kDeckIcons[i], QSize(pic::kDeckIconSizes[i], pic::kDeckIconSizes[i]));
     }
-    for (std::size_t i = 0; i < infoIconNames.size(); ++i) {
-        add(infoIconNames[i], QSize(infoIconSizes[i], infoIconSizes[i]));
+    for (std::size_t i = 0; i < pic::kInfoIcons.size(); ++i) {
+        add(pic::kInfoIcons[i], QSize(pic::kInfoIconSizes[i], pic::kInfoIconSizes[i]));
     }
-    add(handCursor, QSize(32, 32));
-    for (QStringView name : toolbarPictures) {
+    add(pic::kHandCursor, QSize(32, 32));
+    for (std::string_view name : pic::kToolbar) {
         add(name, QSize(24, 24));
     }
     return all;

@@ -3,22 +3,28 @@
 #include <QImage>
 #include <QRect>
 
-#include "resourcelibrary.h"
+#include "resources/resourcelibrary.h"
+#include "toolkit/picturenames.h"
 
 namespace {
 
 namespace res = quorvel::resources;
+namespace pic = quorvel::toolkit::pictures;
 
 QImage argb(QStringView name, int scale = 1) {
     return res::pictureImage(name, scale).convertToFormat(QImage::Format_ARGB32);
 }
 
+QImage argb(std::string_view name, int scale = 1) {
+    return argb(res::pictureName(name), scale);
+}
+
 TEST(CardFaces, AreAllDifferent) {
     for (int a = 1; a <= 52; ++a) {
-        const QImage first = argb(res::faceName(a));
+        const QImage first = argb(pic::faceName(a));
         for (int b = a + 1; b <= 52; ++b) {
-            EXPECT_NE(first, argb(res::faceName(b)))
-                << qPrintable(res::faceName(a)) << " looks like " << qPrintable(res::faceName(b));
+            EXPECT_NE(first, argb(pic::faceName(b)))
+                << pic::faceName(a) << " looks like " << pic::faceName(b);
         }
     }
 }
@@ -50,7 +56,7 @@ class FaceCorners : public testing::TestWithParam<int> {};
 TEST_P(FaceCorners, CarryTheSuitColour) {
     const int code = GetParam();
     const bool redSuit = code <= 26;
-    const QImage face = argb(res::faceName(code));
+    const QImage face = argb(pic::faceName(code));
     for (const QRect corner : {QRect(1, 2, 12, 24), QRect(58, 70, 12, 24)}) {
         const auto [red, black] = inkIn(face, corner);
         if (redSuit) {
@@ -65,7 +71,7 @@ TEST_P(FaceCorners, CarryTheSuitColour) {
 
 INSTANTIATE_TEST_SUITE_P(AllFaces, FaceCorners, testing::Range(1, 53),
                          [](const testing::TestParamInfo<int>& row) {
-                             return res::faceName(row.param).toStdString();
+                             return pic::faceName(row.param);
                          });
 
 bool opaqueEverywhere(const QImage& image, const QRect& region) {
@@ -82,10 +88,10 @@ bool opaqueEverywhere(const QImage& image, const QRect& region) {
 TEST(CardPictures, AreSolidInsideTheirRoundedCorners) {
     QStringList cards;
     for (int code = 1; code <= 52; ++code) {
-        cards.append(res::faceName(code));
+        cards.append(QString::fromStdString(pic::faceName(code)));
     }
-    for (QStringView back : res::backNames) {
-        cards.append(back.toString());
+    for (std::string_view back : pic::kBacks) {
+        cards.append(res::pictureName(back));
     }
     for (const QString& name : cards) {
         const QImage image = argb(name, 3);
@@ -96,29 +102,29 @@ TEST(CardPictures, AreSolidInsideTheirRoundedCorners) {
 
 TEST(ButtonTiles, AreOpaqueToTheEdge) {
     for (int coin = 1; coin <= 5; ++coin) {
-        for (res::TileLook look :
-             {res::TileLook::Normal, res::TileLook::Pressed, res::TileLook::Disabled}) {
-            const QImage tile = argb(res::coinTileName(coin, look), 2);
+        for (pic::TileLook look :
+             {pic::TileLook::Normal, pic::TileLook::Pressed, pic::TileLook::Disabled}) {
+            const QImage tile = argb(pic::coinTile(coin, look), 2);
             EXPECT_TRUE(opaqueEverywhere(tile, tile.rect())) << coin;
         }
     }
-    for (QStringView name : {res::drawTile, res::drawTileDisabled, res::chanceTile,
-                             res::chanceTileDisabled, res::takeWinTile, res::takeWinTileDisabled}) {
+    for (std::string_view name : {pic::kDraw, pic::kDrawDisabled, pic::kChance,
+                                  pic::kChanceDisabled, pic::kTakeWin, pic::kTakeWinDisabled}) {
         const QImage tile = argb(name, 2);
-        EXPECT_TRUE(opaqueEverywhere(tile, tile.rect())) << qPrintable(name.toString());
+        EXPECT_TRUE(opaqueEverywhere(tile, tile.rect())) << name;
     }
 }
 
 // The three looks of a coin tile: light grey with a dark digit, middle grey
 // with a white digit, dark grey with a black digit.
 TEST(ButtonTiles, CoinLooksGetDarker) {
-    const auto face = [](res::TileLook look) {
+    const auto face = [](pic::TileLook look) {
         // Just inside the bevel, away from the digit.
-        return qGray(argb(res::coinTileName(3, look)).pixel(6, 30));
+        return qGray(argb(pic::coinTile(3, look)).pixel(6, 30));
     };
-    const int normal = face(res::TileLook::Normal);
-    const int pressed = face(res::TileLook::Pressed);
-    const int disabled = face(res::TileLook::Disabled);
+    const int normal = face(pic::TileLook::Normal);
+    const int pressed = face(pic::TileLook::Pressed);
+    const int disabled = face(pic::TileLook::Disabled);
     EXPECT_GT(normal, pressed);
     EXPECT_GT(pressed, disabled);
     EXPECT_GT(normal, 180);
@@ -127,7 +133,7 @@ TEST(ButtonTiles, CoinLooksGetDarker) {
 
 TEST(HeldBar, IsOnePaleYellowEdgeToEdge) {
     for (int scale = 1; scale <= 3; ++scale) {
-        const QImage bar = argb(res::heldBar, scale);
+        const QImage bar = argb(pic::kHeld, scale);
         for (int y = 0; y < bar.height(); ++y) {
             for (int x = 0; x < bar.width(); ++x) {
                 ASSERT_EQ(bar.pixel(x, y), qRgb(0xff, 0xff, 0x4f)) << x << "," << y;
@@ -149,22 +155,21 @@ bool allGrey(const QImage& image) {
 }
 
 TEST(CoverPictures, DisabledSwordBackIsGreyAndPressedBacksDiffer) {
-    EXPECT_TRUE(allGrey(argb(res::disabledBack101)));
+    EXPECT_TRUE(allGrey(argb(pic::kDisabledBack101)));
     EXPECT_FALSE(allGrey(argb(u"101")));
-    for (std::size_t i = 0; i < res::backNames.size(); ++i) {
-        EXPECT_NE(argb(res::backNames[i]), argb(res::pressedBackNames[i]))
-            << qPrintable(res::backNames[i].toString());
+    for (std::size_t i = 0; i < pic::kBacks.size(); ++i) {
+        EXPECT_NE(argb(pic::kBacks[i]), argb(pic::kPressedBacks[i])) << pic::kBacks[i];
     }
 }
 
 TEST(Logos, AreGreyLetteringOnBlack) {
-    for (QStringView name : {res::startLogo, res::infoLogo}) {
+    for (std::string_view name : {pic::kStartLogo, pic::kInfoLogo}) {
         const QImage logo = argb(name);
-        EXPECT_TRUE(allGrey(logo)) << qPrintable(name.toString());
+        EXPECT_TRUE(allGrey(logo)) << name;
         EXPECT_EQ(logo.pixel(0, 0), qRgb(0, 0, 0));
         const QRgb middle = logo.pixel(logo.width() / 2, logo.height() / 2);
         EXPECT_GT(qGray(middle) + qGray(logo.pixel(logo.width() / 3, logo.height() / 2)), 100)
-            << "no lettering across the middle of " << qPrintable(name.toString());
+            << "no lettering across the middle of " << name;
     }
 }
 

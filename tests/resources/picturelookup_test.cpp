@@ -2,8 +2,10 @@
 
 #include <QSet>
 
+#include "resources/resourcelibrary.h"
+#include "toolkit/picturenames.h"
+
 #include "expectedpictures.h"
-#include "resourcelibrary.h"
 
 namespace {
 
@@ -110,11 +112,11 @@ INSTANTIATE_TEST_SUITE_P(Ratios, ScreenScale,
 
 TEST(PictureLookup, IconsOfferEverySize) {
     const QList<QSize> deck = res::tableIcon().availableSizes();
-    for (int edge : res::deckIconSizes) {
+    for (int edge : quorvel::toolkit::pictures::kDeckIconSizes) {
         EXPECT_TRUE(deck.contains(QSize(edge, edge))) << edge;
     }
     const QList<QSize> info = res::infoIcon().availableSizes();
-    for (int edge : res::infoIconSizes) {
+    for (int edge : quorvel::toolkit::pictures::kInfoIconSizes) {
         EXPECT_TRUE(info.contains(QSize(edge, edge))) << edge;
     }
 }
@@ -123,7 +125,8 @@ TEST(PictureLookup, CursorHotSpotIsOnTheFingertip) {
     const QCursor cursor = res::pointingHandCursor();
     EXPECT_EQ(cursor.hotSpot(), res::handCursorHotSpot);
     // The hotspot is the top of the finger: a drawn pixel on the topmost drawn row.
-    const QImage image = res::pictureImage(res::handCursor, 1);
+    const QImage image =
+        res::pictureImage(res::pictureName(quorvel::toolkit::pictures::kHandCursor), 1);
     int topRow = -1;
     for (int y = 0; y < image.height() && topRow < 0; ++y) {
         for (int x = 0; x < image.width(); ++x) {

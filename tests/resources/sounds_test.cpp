@@ -7,7 +7,7 @@
 #include <iterator>
 #include <vector>
 
-#include "wavinfo.h"
+#include "toolkit/wavinfo.h"
 
 namespace {
 

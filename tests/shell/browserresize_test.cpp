@@ -2,7 +2,8 @@
 
 #include <QApplication>
 
-#include "browserlayout.h"
+#include "shell/browserlayout.h"
+
 #include "helpwindow.h"
 
 namespace quorvel::testing {

@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <set>
 
-#include "twips.h"
-#include "webbrowser.h"
+#include "shell/webbrowser.h"
+#include "ui/twips.h"
 
 namespace quorvel::testing {
 

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "helpaddress.h"
+#include "shell/helpaddress.h"
 
 namespace quorvel::testing {
 namespace {

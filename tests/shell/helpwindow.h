@@ -9,8 +9,9 @@
 #include <QToolBar>
 #include <memory>
 
+#include "shell/frmbrowser.h"
+
 #include "fakebrowser.h"
-#include "frmbrowser.h"
 
 namespace quorvel::testing {
 

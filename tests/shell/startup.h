@@ -5,9 +5,10 @@
 #include <QTest>
 #include <memory>
 
+#include "shell/windows.h"
+#include "table/form1.h"
+
 #include "fakebrowser.h"
-#include "form1.h"
-#include "windows.h"
 
 namespace quorvel::testing {
 

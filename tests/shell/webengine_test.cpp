@@ -12,8 +12,9 @@
 #include <QToolBar>
 #include <QWebEngineView>
 
-#include "browserplugin.h"
-#include "frmbrowser.h"
+#include "shell/browserplugin.h"
+#include "shell/frmbrowser.h"
+
 #include "permissions.h"
 
 namespace quorvel::testing {

@@ -8,7 +8,8 @@
 #include <QTimer>
 #include <optional>
 
-#include "picturestore.h"
+#include "table/picturestore.h"
+
 #include "tablewindow.h"
 
 namespace quorvel::testing {

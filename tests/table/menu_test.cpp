@@ -8,8 +8,9 @@
 #include <QTimer>
 #include <vector>
 
+#include "table/windowdirectory.h"
+
 #include "tablewindow.h"
-#include "windowdirectory.h"
 
 namespace quorvel::testing {
 namespace {

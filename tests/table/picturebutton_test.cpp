@@ -3,8 +3,9 @@
 #include <QAbstractButton>
 #include <QTest>
 
-#include "picturebutton.h"
-#include "resourcelibrary.h"
+#include "resources/resourcelibrary.h"
+#include "table/picturebutton.h"
+
 #include "tablewindow.h"
 
 namespace quorvel::testing {

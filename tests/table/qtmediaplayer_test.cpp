@@ -8,8 +8,9 @@
 #include <QtEndian>
 #include <memory>
 
+#include "table/qtmediaplayer.h"
+
 #include "permissions.h"
-#include "qtmediaplayer.h"
 
 namespace quorvel::testing {
 namespace {

@@ -2,7 +2,8 @@
 
 #include <QFontInfo>
 
-#include "tablescale.h"
+#include "table/tablescale.h"
+
 #include "tablewindow.h"
 
 namespace quorvel::testing {

@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "form1.h"
-#include "tableview.h"
+#include "table/form1.h"
+#include "table/tableview.h"
 
 namespace quorvel::testing {
 

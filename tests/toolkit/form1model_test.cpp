@@ -1,4 +1,4 @@
-#include "form1model.h"
+#include "toolkit/form1model.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +130,7 @@ TEST(Form1Model, EveryControlHasOneNameAndOnePlaceInTheStack) {
 
 TEST(Presenter, ReceivesEveryWriteInOrderEvenRepeats) {
     Form1Model form;
-    RecordingPresenter recorder;
+    testing::RecordingPresenter recorder;
     form.setPresenter(&recorder);
     form.GameOver.setVisible(true);
     form.GameOver.setVisible(true);
@@ -138,7 +138,7 @@ TEST(Presenter, ReceivesEveryWriteInOrderEvenRepeats) {
     form.held1[2].setTop(10);
     form.coin1.setPicture(PictureRef::resource("BUTTON1"));
 
-    using Change = RecordingPresenter::Change;
+    using Change = testing::RecordingPresenter::Change;
     const std::vector<Change> expected = {
         {"GameOver", Property::Visible, true},
         {"GameOver", Property::Visible, true},

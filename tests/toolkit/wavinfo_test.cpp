@@ -1,4 +1,4 @@
-#include "wavinfo.h"
+#include "toolkit/wavinfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,10 @@
 #include "recordingpresenter.h"
 
-namespace quorvel::toolkit {
+namespace quorvel::testing {
+
+using toolkit::Control;
+using toolkit::Property;
+using toolkit::PropertyValue;
 
 void RecordingPresenter::propertyChanged(const Control& control, Property property) {
     changes_.push_back({control.qualifiedName(), property, control.value(property)});
@@ -27,4 +31,4 @@ std::vector<std::string> RecordingPresenter::controlsWriting(Property property) 
     return names;
 }
 
-}  // namespace quorvel::toolkit
+}  // namespace quorvel::testing

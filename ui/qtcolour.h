@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "control.h"
+#include "toolkit/control.h"
 
 namespace quorvel::table {
 

@@ -36,8 +36,10 @@ Label display(const char* name, int left, int top, int width, const char* captio
 CommandButton coinButton(const char* name, int left, int digit) {
     CommandButton button(name, {left, kCoinTop, 1215, 975}, 0x000000);
     button.setToolTipText("Deal cards!");
-    button.setDownPicture(PictureRef::resource(std::string(pictures::coinDown(digit))));
-    button.setDisabledPicture(PictureRef::resource(std::string(pictures::coinDisabled(digit))));
+    button.setDownPicture(
+        PictureRef::resource(std::string(pictures::coinTile(digit, pictures::TileLook::Pressed))));
+    button.setDisabledPicture(
+        PictureRef::resource(std::string(pictures::coinTile(digit, pictures::TileLook::Disabled))));
     return button;
 }
 
@@ -129,8 +131,8 @@ Form1Model::Form1Model()
       gamespeed(hiddenLabel("gamespeed", {1920, 1680, 975, 255}, "50")),
       Label1(hiddenLabel("Label1", {360, 1680, 15, 255}, "Label1")) {
     // Coins 1 to 3 get their normal tiles when the window loads; 4 and 5 come with the design.
-    coin4.setPicture(PictureRef::resource(std::string(pictures::coinNormal(4))));
-    coin5.setPicture(PictureRef::resource(std::string(pictures::coinNormal(5))));
+    coin4.setPicture(PictureRef::resource(std::string(pictures::coinTile(4))));
+    coin5.setPicture(PictureRef::resource(std::string(pictures::coinTile(5))));
     YOUWIN.setVisible(false);
     red.setToolTipText("Gamble!");
     SoundCO.setCaption("Command1");
