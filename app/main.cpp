@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "meters/meters.h"
 #include "shell/windows.h"
 
 #include "programwindows.h"
@@ -11,8 +12,10 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
 
+    // The session's meters outlive its windows.
+    quorvel::meters::Meters meters;
     quorvel::shell::Windows windows;
-    quorvel::app::registerProgramWindows(windows);
+    quorvel::app::registerProgramWindows(windows, meters);
     windows.start();
     return QApplication::exec();
 }

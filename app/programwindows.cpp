@@ -6,6 +6,7 @@
 #include "dialogs/frmoptions.h"
 #include "dialogs/frmoptions1.h"
 #include "meters/highscorewindow.h"
+#include "meters/meters.h"
 #include "meters/statisticswindow.h"
 #include "shell/windows.h"
 #include "table/form1.h"
@@ -20,18 +21,22 @@ QWidget* settingsWindow(table::Form1& table) {
 
 }  // namespace
 
-void registerProgramWindows(shell::Windows& windows) {
+void registerProgramWindows(shell::Windows& windows, meters::Meters& meters) {
     using Window = shell::Windows::Window;
     windows.registerWindow(Window::Dialog, settingsWindow<dialogs::Dialog>);
     windows.registerWindow(Window::Dialog2, settingsWindow<dialogs::Dialog2>);
     windows.registerWindow(Window::Dialog4, settingsWindow<dialogs::Dialog4>);
     windows.registerWindow(Window::frmOptions, settingsWindow<dialogs::frmOptions>);
     windows.registerWindow(Window::frmOptions1, settingsWindow<dialogs::frmOptions1>);
-    windows.registerWindow(Window::Statistics, [](table::Form1& table) -> QWidget* {
-        return new meters::StatisticsWindow(table.meters());
+    windows.registerWindow(Window::Statistics, [&meters](table::Form1&) -> QWidget* {
+        return new meters::StatisticsWindow(meters);
     });
-    windows.registerWindow(Window::Highscore, [](table::Form1& table) -> QWidget* {
-        return new meters::HighscoreWindow(table.meters());
+    windows.registerWindow(Window::Highscore, [&meters](table::Form1&) -> QWidget* {
+        return new meters::HighscoreWindow(meters);
+    });
+    windows.whenTableLoaded([&meters](table::Form1& table) {
+        meters.watch(table.machine());
+        QObject::connect(&table, &QObject::destroyed, &meters, [&meters] { meters.machineGone(); });
     });
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "meters/highscorewindow.h"
+#include "meters/meters.h"
 #include "meters/statisticswindow.h"
 #include "table/form1.h"
 
@@ -32,6 +33,8 @@ int main(int argc, char* argv[]) {
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     quorvel::table::Form1 table;
+    quorvel::meters::Meters meters;
+    meters.watch(table.machine());
     table.model().Label1.setCaption("101");
     table.model().SoundCO.setEnabled(false);
     table.setMotionPacing(false);
@@ -64,11 +67,11 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    quorvel::meters::StatisticsWindow statistics(table.meters());
-    quorvel::meters::HighscoreWindow highscores(table.meters());
+    quorvel::meters::StatisticsWindow statistics(meters);
+    quorvel::meters::HighscoreWindow highscores(meters);
     statistics.show();
     highscores.show();
-    table.meters().analysis().perfectPlay(5);
+    meters.analysis().perfectPlay(5);
     settle(600);
     bool ok = save(statistics, folder.filePath(QStringLiteral("statistics.png")));
     ok = save(highscores, folder.filePath(QStringLiteral("highscore.png"))) && ok;

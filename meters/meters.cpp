@@ -4,17 +4,28 @@
 
 namespace quorvel::meters {
 
-Meters::Meters(engine::Machine& machine, QObject* parent)
+Meters::Meters(QObject* parent)
     : QObject(parent),
-      machine_(machine),
       statistics_([this]() -> const engine::StrategyAnalyzer& { return analysis_.analyzer(); },
                   std::chrono::system_clock::now, [this] { analysis_.prepare(); }) {
     statistics_.setOnGameEnded([this] { emit gameEnded(); });
-    machine_.setObserver(&statistics_);
 }
 
 Meters::~Meters() {
-    machine_.setObserver(nullptr);
+    stopWatching();
+}
+
+void Meters::watch(engine::Machine& machine) {
+    stopWatching();
+    machine_ = &machine;
+    machine_->setObserver(&statistics_);
+}
+
+void Meters::stopWatching() {
+    if (machine_ != nullptr) {
+        machine_->setObserver(nullptr);
+        machine_ = nullptr;
+    }
 }
 
 }  // namespace quorvel::meters

@@ -11,14 +11,24 @@ class Machine;
 
 namespace quorvel::meters {
 
-// The machine's meters for this run: the statistics of every game and the strategy
-// analysis behind them. It watches the machine and tells its windows when a game ends.
+// The meters of this run: the statistics of every game and the strategy analysis
+// behind them. They live as long as the program and watch the machine of the table
+// that is open; they tell their windows when a game ends.
 class Meters : public QObject {
     Q_OBJECT
 
 public:
-    explicit Meters(engine::Machine& machine, QObject* parent = nullptr);
+    explicit Meters(QObject* parent = nullptr);
     ~Meters() override;
+    Meters(const Meters&) = delete;
+    Meters& operator=(const Meters&) = delete;
+
+    // Watches the machine's games from now on, as its one observer.
+    void watch(engine::Machine& machine);
+    // Stops watching; the machine goes on without an observer.
+    void stopWatching();
+    // The machine is gone: there is nothing left to tell it.
+    void machineGone() { machine_ = nullptr; }
 
     const engine::SessionStatistics& statistics() const { return statistics_; }
     const engine::AnalyzerCache& analysis() const { return analysis_; }
@@ -27,7 +37,7 @@ signals:
     void gameEnded();
 
 private:
-    engine::Machine& machine_;
+    engine::Machine* machine_ = nullptr;
     engine::AnalyzerCache analysis_;
     engine::SessionStatistics statistics_;
 };

@@ -41,6 +41,10 @@ void Windows::registerWindow(Window window, WindowFactory factory) {
     factories_[window] = std::move(factory);
 }
 
+void Windows::whenTableLoaded(std::function<void(table::Form1&)> loaded) {
+    tableLoaded_ = std::move(loaded);
+}
+
 void Windows::start() {
     load(Window::frmSplash);
 }
@@ -52,6 +56,9 @@ table::Form1& Windows::form1() {
         table_ = table;
         QObject::connect(table, &QObject::destroyed, &tableWatch_,
                          [this] { unloadTableWindows(); });
+        if (tableLoaded_) {
+            tableLoaded_(*table);
+        }
     }
     return *table_;
 }

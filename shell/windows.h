@@ -34,6 +34,8 @@ public:
     Windows& operator=(const Windows&) = delete;
 
     void registerWindow(Window window, WindowFactory factory);
+    // Called with every table as it is loaded, before its load step's windows open.
+    void whenTableLoaded(std::function<void(table::Form1&)> loaded);
 
     // Starts the program: the start screen's load step opens the table behind it.
     void start();
@@ -65,6 +67,7 @@ private:
     TableFactory makeTable_;
     BrowserFactory makeBrowser_;
     std::map<Window, WindowFactory> factories_;
+    std::function<void(table::Form1&)> tableLoaded_;
     QPointer<table::Form1> table_;
     std::map<Window, QPointer<QWidget>> open_;
     // Unloaded windows go when control is back in the event loop, as one may be

@@ -45,7 +45,6 @@ Form1::Form1(std::unique_ptr<toolkit::PictureLoader> pictures, WindowDirectory* 
           model_, *mediaPlayer1_,
           injectedPictures_ ? *injectedPictures_ : static_cast<toolkit::PictureLoader&>(store_),
           random_),
-      meters_(machine_),
       view_(new TableView(model_, store_, this)),
       windows_(windows) {
     setObjectName(QStringLiteral("Form1"));

@@ -6,7 +6,6 @@
 
 #include "engine/machine.h"
 #include "engine/random.h"
-#include "meters/meters.h"
 #include "toolkit/components.h"
 #include "toolkit/form1model.h"
 
@@ -37,8 +36,6 @@ public:
 
     toolkit::Form1Model& model() { return model_; }
     engine::Machine& machine() { return machine_; }
-    // The machine's meters: statistics, high scores and the strategy meter.
-    meters::Meters& meters() { return meters_; }
     TableView& view() { return *view_; }
     QtMediaPlayer& mediaPlayer1() { return *mediaPlayer1_; }
 
@@ -111,7 +108,6 @@ private:
     QtMediaPlayer* mediaPlayer1_;
     QtMediaPlayer* mediaPlayer2_;
     engine::Machine machine_;
-    meters::Meters meters_;  // watches machine_, so it goes first
     TableView* view_;
     WindowDirectory* windows_ = nullptr;
     bool maximiseChecked_ = false;

@@ -35,7 +35,8 @@ QString cellText(const QTableWidget* table, int row, int column) {
 
 TEST(StatisticsWindow, ShowsTheRunAfterEveryGame) {
     Table table;
-    Meters meters(table.machine);
+    Meters meters;
+    meters.watch(table.machine);
     StatisticsWindow window(meters);
     EXPECT_EQ(window.figure("games"), "0");
     EXPECT_EQ(window.figure("actualReturn"), "-");
@@ -79,7 +80,8 @@ TEST(StatisticsWindow, ShowsTheRunAfterEveryGame) {
 
 TEST(HighscoreWindow, ListsTheBiggestWinsFirst) {
     Table table;
-    Meters meters(table.machine);
+    Meters meters;
+    meters.watch(table.machine);
     HighscoreWindow window(meters);
     for (int bet : {1, 5, 3}) {
         drawWith(table, bet, "KH KD KS 4C 4H");

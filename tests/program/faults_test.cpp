@@ -12,6 +12,7 @@
 #include <QtEndian>
 
 #include "app/programwindows.h"
+#include "meters/meters.h"
 #include "shell/frmbrowser.h"
 #include "shell/windows.h"
 #include "table/form1.h"
@@ -110,12 +111,13 @@ TEST_P(GameFolder, GamesPlayThroughSilentlyAndTheHelpStillOpens) {
     closer.start();
     {
         FakeBrowser* browser = nullptr;
+        meters::Meters meters;
         shell::Windows windows({}, [&browser] {
             auto made = std::make_unique<FakeBrowser>();
             browser = made.get();
             return made;
         });
-        app::registerProgramWindows(windows);
+        app::registerProgramWindows(windows, meters);
         windows.start();
         table::Form1& table = windows.form1();
         table.setMotionPacing(false);
@@ -143,9 +145,7 @@ TEST_P(GameFolder, GamesPlayThroughSilentlyAndTheHelpStillOpens) {
             ASSERT_EQ(table.machine().state().credits, ledger) << "game " << game;
             ASSERT_TRUE(table.model().coin1.Enabled()) << "game " << game;
         }
-        EXPECT_GT(table.meters().statistics().gambleTurnsWon() +
-                      table.meters().statistics().gambleTurnsLost(),
-                  0);
+        EXPECT_GT(meters.statistics().gambleTurnsWon() + meters.statistics().gambleTurnsLost(), 0);
 
         table.ohelp_Click();
         ASSERT_NE(browser, nullptr);

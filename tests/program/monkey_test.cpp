@@ -18,6 +18,7 @@
 #include <set>
 
 #include "app/programwindows.h"
+#include "meters/meters.h"
 #include "shell/windows.h"
 #include "table/form1.h"
 
@@ -38,7 +39,7 @@ constexpr Window kTableDisablingWindows[] = {
 
 struct Monkey {
     Monkey() : windows({}, [] { return std::make_unique<FakeBrowser>(); }) {
-        app::registerProgramWindows(windows);
+        app::registerProgramWindows(windows, meters);
         windows.start();
         table().setMotionPacing(false);
         table().model().SoundCO.setEnabled(false);
@@ -160,6 +161,7 @@ struct Monkey {
         }
     }
 
+    meters::Meters meters;  // outlives the windows, as in the program
     shell::Windows windows;
     QTimer boxCloser;
     std::map<std::string, int> visits;
@@ -178,7 +180,7 @@ TEST(Monkey, RandomInputAcrossAllWindowsNeverBreaksTheMachine) {
         // A slow game speed chosen by the monkey would make every motion long.
         monkey.table().model().gamespeed.setCaption("100");
     }
-    const auto& statistics = monkey.table().meters().statistics();
+    const auto& statistics = monkey.meters.statistics();
     std::printf("monkey: %d events in %.1f s, %ld games, %lld coins bet\n", events,
                 clock.elapsed() / 1000.0, statistics.games(),
                 static_cast<long long>(statistics.coinsBet()));

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "app/programwindows.h"
+#include "meters/meters.h"
 #include "shell/windows.h"
 #include "table/form1.h"
 #include "table/picturestore.h"
@@ -29,7 +30,7 @@ using Window = shell::Windows::Window;
 struct Desk {
     explicit Desk(shell::Windows::TableFactory makeTable = {})
         : windows(std::move(makeTable), [] { return std::make_unique<FakeBrowser>(); }) {
-        app::registerProgramWindows(windows);
+        app::registerProgramWindows(windows, meters);
         windows.start();
         table().setMotionPacing(false);
         table().model().SoundCO.setEnabled(false);
@@ -76,6 +77,7 @@ struct Desk {
         QApplication::processEvents();
     }
 
+    meters::Meters meters;  // outlives the windows, as in the program
     shell::Windows windows;
 };
 
