@@ -51,6 +51,6 @@ int main(int argc, char* argv[]) {
     shoot(folder, "help.png");
     help->resize(760, 620);
     shoot(folder, "help-large.png");
-    windows.quit();
+    windows.form1().EndGame_Click();
     return 0;
 }

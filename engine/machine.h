@@ -77,7 +77,6 @@ public:
     void pickTakeSound();
     void pickLoseSound();
     void pickGambleWinSound();
-    toolkit::MediaPlayer& mediaPlayer1() { return player_; }
 
     // speedStep := the game speed held by the hidden gamespeed label.
     void readSpeedStep();

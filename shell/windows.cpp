@@ -1,6 +1,5 @@
 #include "windows.h"
 
-#include <QApplication>
 #include <QWindow>
 #include <type_traits>
 
@@ -176,31 +175,6 @@ void Windows::forget(QWidget* widget) {
 bool Windows::isOpen(Window window) const {
     const auto found = open_.find(window);
     return found != open_.end() && !found->second.isNull();
-}
-
-void Windows::quit() {
-    for (Window window : {Window::frmSplash1, Window::frmOptions, Window::frmOptions1,
-                          Window::frmSplash, Window::frmSplash1}) {
-        unload(window);
-    }
-    unloadTable();
-    // Ending the program closes whatever is still open: the other dialogs, the help,
-    // and any window of no directory's (a message box).
-    std::vector<Window> stillOpen;
-    for (const auto& [window, widget] : open_) {
-        if (widget) {
-            stillOpen.push_back(window);
-        }
-    }
-    for (Window window : stillOpen) {
-        unload(window);
-    }
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible()) {
-            widget->close();
-        }
-    }
-    QCoreApplication::quit();
 }
 
 }  // namespace quorvel::shell

@@ -52,10 +52,6 @@ public:
     void unload(Window window) override;
     bool isOpen(Window window) const override;
 
-    // Quit: unloads the windows in the table's order, then ends the program with
-    // every window still open.
-    void quit();
-
 private:
     QWidget* create(Window window);
     void forget(QWidget* widget);

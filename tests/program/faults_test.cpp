@@ -155,7 +155,7 @@ TEST_P(GameFolder, GamesPlayThroughSilentlyAndTheHelpStillOpens) {
 
         table.mediaPlayer1().setFileName("WInner.wav");
         EXPECT_EQ(table.mediaPlayer1().play(), row.soundPlays);
-        windows.quit();
+        table.EndGame_Click();
     }
     QDir::setCurrent(before);
     EXPECT_EQ(messages, 0);

@@ -54,7 +54,7 @@ struct EverythingOpen : Program {
 TEST(Quit, WithTheHelpOpenEndsTheProgramAndEveryWindow) {
     EverythingOpen program;
     ASSERT_TRUE(program.help && program.info && program.tableWindow);
-    EXPECT_TRUE(runUntilQuit([&] { program.windows.quit(); }));
+    EXPECT_TRUE(runUntilQuit([&] { program.quitFromTheMenu(); }));
     EXPECT_TRUE(program.help.isNull());
     EXPECT_TRUE(program.info.isNull());
     EXPECT_TRUE(program.tableWindow.isNull());
@@ -70,9 +70,8 @@ TEST(Quit, TheMenuCommandEndsTheProgramWithTheHelpOpen) {
     QTest::mouseClick(program.in<QPushButton>(Window::frmSplash, "Command2"), Qt::LeftButton);
     Program::settle();
     QPointer<QWidget> help = program.windows.load(Window::frmBrowser);
-    auto* quit = program.table().findChild<QAction*>(QStringLiteral("EndGame"));
-    ASSERT_NE(quit, nullptr);
-    EXPECT_TRUE(runUntilQuit([quit] { quit->trigger(); }));
+    EXPECT_TRUE(runUntilQuit([&] { program.quitFromTheMenu(); }));
+    EXPECT_TRUE(help.isNull());
     EXPECT_FALSE(anyWindowVisible());
     EXPECT_FALSE(program.windows.isTableOpen());
 }
@@ -80,7 +79,7 @@ TEST(Quit, TheMenuCommandEndsTheProgramWithTheHelpOpen) {
 TEST(Quit, BeforeStartTheStartScreenGoesToo) {
     Program program;
     QPointer<QWidget> splash = program.windows.load(Window::frmSplash);
-    EXPECT_TRUE(runUntilQuit([&] { program.windows.quit(); }));
+    EXPECT_TRUE(runUntilQuit([&] { program.quitFromTheMenu(); }));
     EXPECT_TRUE(splash.isNull());
     EXPECT_FALSE(anyWindowVisible());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QTest>
 #include <memory>
@@ -43,6 +44,13 @@ struct Program {
         auto* coin = table().findChild<QWidget*>(QStringLiteral("coin1"));
         QTest::mouseClick(coin, Qt::LeftButton);
         return table().model().Wert_of_bet.Caption() != before;
+    }
+
+    // Quit as the player does it: the table's "Quit Game".
+    void quitFromTheMenu() {
+        if (auto* quit = table().findChild<QAction*>(QStringLiteral("EndGame"))) {
+            quit->trigger();
+        }
     }
 
     // Unloaded windows go once the event loop has had its turn.
