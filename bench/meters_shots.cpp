@@ -56,12 +56,12 @@ int main(int argc, char* argv[]) {
         table.Bild1_MouseDown(Qt::LeftButton);
         table.Bild2_MouseDown(Qt::LeftButton);
         table.GIVE_Click();
-        if (table.model().Comm_Take.Enabled()) {
+        if (table.machine().phase() == quorvel::engine::Phase::Deciding) {
             if (game % 2 == 0) {
                 table.Comm_Gamble_Click();
                 table.red_Click();
             }
-            if (table.model().Comm_Take.Enabled()) {
+            if (table.machine().phase() != quorvel::engine::Phase::Idle) {
                 table.Comm_Take_Click();
             }
         }

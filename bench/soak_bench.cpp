@@ -42,13 +42,13 @@ void playGame(quorvel::table::Form1& table, long game) {
         table.Bild3_Click();
     }
     table.GIVE_Click();
-    if (!model.Comm_Take.Enabled()) {
+    if (table.machine().phase() != quorvel::engine::Phase::Deciding) {
         return;
     }
     if (game % 3 == 0) {
         table.Comm_Gamble_Click();
         table.red_Click();
-        if (model.Comm_Take.Enabled()) {
+        if (table.machine().phase() == quorvel::engine::Phase::Gambling) {
             table.Comm_Take_Click();
         }
     } else {

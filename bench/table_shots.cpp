@@ -59,7 +59,8 @@ int main(int argc, char* argv[]) {
     // Play on unpaced until a draw wins.
     table.setMotionPacing(false);
     table.GIVE_Click();
-    for (int game = 0; game < 1000 && !table.model().Comm_Take.Enabled(); ++game) {
+    for (int game = 0; game < 1000 && table.machine().phase() != quorvel::engine::Phase::Deciding;
+         ++game) {
         table.coin1_Click();
         table.Bild1_MouseDown(Qt::LeftButton);
         table.GIVE_Click();

@@ -13,10 +13,6 @@ constexpr toolkit::Colour kPaytableGrey = 0x5B5B5B;
 
 }  // namespace
 
-Machine::Machine(toolkit::Form1Model& form, toolkit::MediaPlayer& player,
-                 toolkit::PictureLoader& pictures, Random& random)
-    : form_(form), player_(player), pictures_(pictures), random_(random) {}
-
 void Machine::placeBet(int bet) {
     // Never refused: the coin buttons' enabled state alone decides whether a bet can
     // be placed, and the balance may go below zero.
@@ -83,30 +79,6 @@ void Machine::clearHitFlags() {
     state_.hitStraight = false;
     state_.hitJacksOrBetter = false;
     state_.hitTwoPairs = 0;
-}
-
-toolkit::Label& Machine::valueLabel(Category category) {
-    switch (category) {
-        case Category::RoyalFlush:
-            return form_.Wert_rf;
-        case Category::StraightFlush:
-            return form_.wert_sf;
-        case Category::FourOfAKind:
-            return form_.Wert_4k;
-        case Category::FullHouse:
-            return form_.Wert_fh;
-        case Category::Flush:
-            return form_.Wert_fl;
-        case Category::Straight:
-            return form_.Wert_st;
-        case Category::ThreeOfAKind:
-            return form_.Wert_3k;
-        case Category::TwoPairs:
-            return form_.Wert_tp;
-        case Category::JacksOrBetter:
-            break;
-    }
-    return form_.Wert_pr;
 }
 
 }  // namespace quorvel::engine

@@ -1,27 +1,8 @@
-#include <charconv>
-
 #include "handevaluator.h"
 #include "machine.h"
 #include "saturating.h"
 
 namespace quorvel::engine {
-
-std::int32_t captionNumber(std::string_view caption) {
-    std::int64_t value = 0;
-    const char* first = caption.data();
-    const char* last = first + caption.size();
-    const bool negative = first != last && *first == '-';
-    if (negative) {
-        ++first;
-    }
-    for (; first != last && *first >= '0' && *first <= '9'; ++first) {
-        value = value * 10 + (*first - '0');
-        if (value > (std::int64_t{1} << 40)) {
-            break;  // far beyond 32 bits already; saturation below settles it
-        }
-    }
-    return saturate(negative ? -value : value);
-}
 
 void Machine::evaluateHand() {
     const std::optional<Category> category = findCategory(state_);

@@ -15,6 +15,14 @@ namespace quorvel::engine {
 
 enum class GambleChoice { Red, Black };
 
+// Where the game stands between two of the player's actions.
+enum class Phase {
+    Idle,      // no game: the coins take the next bet
+    Holding,   // five cards dealt: cards are held, DRAW draws
+    Deciding,  // a winning hand drawn: take the win or gamble it
+    Gambling,  // red or black for the win, which may still be taken
+};
+
 // The game as the table window plays it: the table state, and every rule that acts
 // on it and on the window's controls. The window's event handlers call in here; the
 // controls report each change to whatever presents them.
@@ -25,6 +33,10 @@ public:
 
     // At most one observer; nullptr for none.
     void setObserver(GameObserver* observer) { observer_ = observer; }
+
+    // Derived from the controls the rules enable; during a handler's own steps it
+    // reads as the phase the handler started from or is heading for.
+    Phase phase() const;
 
     TableState& state() { return state_; }
     const TableState& state() const { return state_; }

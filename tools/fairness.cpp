@@ -102,7 +102,7 @@ void play(long games, std::uint64_t seed, Tally& tally) {
                 ++tally.replacements[static_cast<std::size_t>(state.hand[k] - 1)];
             }
         }
-        if (form.Comm_Gamble.Enabled()) {
+        if (machine.phase() == quorvel::engine::Phase::Deciding) {
             machine.startGamble();
             machine.gambleTurn(game % 3 == 0 ? quorvel::engine::GambleChoice::Red
                                              : quorvel::engine::GambleChoice::Black);
@@ -121,7 +121,7 @@ void play(long games, std::uint64_t seed, Tally& tally) {
             }
             ++tally.gamblePlaces[left][place];
             colours.push_back(quorvel::engine::isRed(card));
-            if (form.Comm_Take.Enabled()) {
+            if (machine.phase() == quorvel::engine::Phase::Gambling) {
                 machine.takeWin();
             }
         }

@@ -80,7 +80,7 @@ TEST(Fairness, AMillionGamesFollowTheRulesAndFavourNoCard) {
                 ASSERT_EQ(final[k], deal[k]);
             }
         }
-        if (!table.form.Comm_Gamble.Enabled()) {
+        if (table.machine.phase() != Phase::Deciding) {
             continue;
         }
         table.machine.startGamble();

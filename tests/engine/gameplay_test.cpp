@@ -65,6 +65,45 @@ void winWith(Table& table, int bet, const char* cards) {
     ASSERT_GT(table.machine.state().winAmount, 0) << cards;
 }
 
+// Every way through a game, with the phase after each step.
+TEST(Game, PhaseFollowsEveryStepOfTheGame) {
+    Table table;
+    Machine& machine = table.machine;
+    EXPECT_EQ(machine.phase(), Phase::Idle);
+
+    machine.placeBet(1);
+    EXPECT_EQ(machine.phase(), Phase::Holding);
+    rig(table, "2H 5D 8S JC KH");
+    holdAll(table);
+    machine.draw();
+    EXPECT_EQ(machine.phase(), Phase::Idle) << "a lost draw";
+
+    ASSERT_NO_FATAL_FAILURE(winWith(table, 1, "AH AD 8S JC KH"));
+    EXPECT_EQ(machine.phase(), Phase::Deciding);
+    machine.takeWin();
+    EXPECT_EQ(machine.phase(), Phase::Idle) << "a win taken";
+
+    ASSERT_NO_FATAL_FAILURE(winWith(table, 1, "AH AD 8S JC KH"));
+    machine.startGamble();
+    EXPECT_EQ(machine.phase(), Phase::Gambling);
+    machine.gambleTurn(rightGuess(table));
+    EXPECT_EQ(machine.phase(), Phase::Gambling) << "a turn won";
+    machine.takeWin();
+    EXPECT_EQ(machine.phase(), Phase::Idle) << "a gambled win taken";
+
+    ASSERT_NO_FATAL_FAILURE(winWith(table, 1, "AH AD 8S JC KH"));
+    machine.startGamble();
+    machine.gambleTurn(wrongGuess(table));
+    EXPECT_EQ(machine.phase(), Phase::Idle) << "a turn lost";
+
+    ASSERT_NO_FATAL_FAILURE(winWith(table, 1, "AH AD 8S JC KH"));
+    machine.startGamble();
+    for (int turn = 0; turn < 5; ++turn) {
+        machine.gambleTurn(rightGuess(table));
+    }
+    EXPECT_EQ(machine.phase(), Phase::Idle) << "five turns won and collected";
+}
+
 TEST(Game, ALosingDrawEndsWithGameOverAndOpensTheCoins) {
     Table table;
     table.machine.placeBet(2);
@@ -214,7 +253,7 @@ TEST(Game, HoldingNoneReplacesAllFiveWithUnseenCards) {
         for (int k = 0; k < 5; ++k) {
             ASSERT_EQ(table.form.card(k).Top(), 4500);
         }
-        if (table.form.Comm_Take.Enabled()) {
+        if (table.machine.phase() == Phase::Deciding) {
             table.machine.takeWin();
         }
     }

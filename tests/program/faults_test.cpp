@@ -134,16 +134,16 @@ TEST_P(GameFolder, GamesPlayThroughSilentlyAndTheHelpStillOpens) {
             table.Bild1_MouseDown(Qt::LeftButton);
             table.Bild2_MouseDown(Qt::LeftButton);
             table.GIVE_Click();
-            if (table.model().Comm_Take.Enabled()) {
+            if (table.machine().phase() == engine::Phase::Deciding) {
                 table.Comm_Gamble_Click();
                 table.red_Click();
-                if (table.model().Comm_Take.Enabled()) {
+                if (table.machine().phase() == engine::Phase::Gambling) {
                     table.Comm_Take_Click();
                 }
                 ledger += std::stoll(table.model().Wert_of_win.Caption());
             }
             ASSERT_EQ(table.machine().state().credits, ledger) << "game " << game;
-            ASSERT_TRUE(table.model().coin1.Enabled()) << "game " << game;
+            ASSERT_EQ(table.machine().phase(), engine::Phase::Idle) << "game " << game;
         }
         EXPECT_GT(meters.statistics().gambleTurnsWon() + meters.statistics().gambleTurnsLost(), 0);
 

@@ -155,7 +155,7 @@ struct Monkey {
             lit += value->ForeColor() == 0xFFFFFF ? 1 : 0;
         }
         ASSERT_LE(lit, 1);
-        if (model.GIVE.Enabled() || model.Comm_Take.Enabled()) {
+        if (table().machine().phase() != engine::Phase::Idle) {
             std::set<int> cards(state.hand.begin(), state.hand.begin() + 5);
             ASSERT_EQ(cards.size(), 5u) << "a hand holds five different cards";
         }
