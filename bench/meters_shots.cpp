@@ -35,8 +35,8 @@ int main(int argc, char* argv[]) {
     quorvel::table::Form1 table;
     quorvel::meters::Meters meters;
     meters.watch(table.machine());
-    table.model().Label1.setCaption("101");
-    table.model().SoundCO.setEnabled(false);
+    table.setCover("101");
+    table.setSoundOn(false);
     table.setMotionPacing(false);
 
     // A few dozen games: bets that vary, holds of the first two cards, wins taken or

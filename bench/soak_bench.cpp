@@ -64,9 +64,9 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     quorvel::table::Form1 table;
-    table.model().Label1.setCaption("101");
-    table.model().gamespeed.setCaption("100");
-    table.model().SoundCO.setEnabled(false);
+    table.setCover("101");
+    table.setGameSpeed(100);
+    table.setSoundOn(false);
     table.setMotionPacing(false);
     table.show();
     QApplication::processEvents();

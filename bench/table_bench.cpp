@@ -67,7 +67,7 @@ int runChild(int argc, char* argv[], const std::string& kind) {
     std::unique_ptr<QWidget> window;
     if (kind == "table") {
         auto table = std::make_unique<quorvel::table::Form1>();
-        table->model().Label1.setCaption("101");
+        table->setCover("101");
         window = std::move(table);
     } else {
         window = std::make_unique<QWidget>();
@@ -185,7 +185,7 @@ struct Timed {
 };
 
 Timed timeMotion(quorvel::table::Form1& table, const Motion& motion, int speed, bool paced) {
-    table.model().gamespeed.setCaption(std::to_string(speed));
+    table.setGameSpeed(speed);
     table.machine().readSpeedStep();
     table.setMotionPacing(false);
     motion.prepare(table);
@@ -232,7 +232,7 @@ int runParent(int argc, char* argv[]) {
                 qPrintable(QGuiApplication::platformName()));
 
     quorvel::table::Form1 table;
-    table.model().Label1.setCaption("101");
+    table.setCover("101");
     table.showMaximized();
     settle(800);
     std::printf("table scale %.3f\n", table.view().scale().factor());

@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
     const QString tag = QString::fromLocal8Bit(argv[2]);
 
     quorvel::table::Form1 table;
-    table.model().Label1.setCaption("101");
+    table.setCover("101");
     table.showMaximized();
     settle(1000);
     bool ok = shoot(folder.filePath(QStringLiteral("start-%1.png").arg(tag)));

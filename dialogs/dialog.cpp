@@ -52,13 +52,13 @@ void Dialog::Form_Load() {
 }
 
 void Dialog::Option1_Click() {
-    table().model().SoundCO.setEnabled(true);
+    table().setSoundOn(true);
     soundChoice = 1;
     soundOffFlag = 0;
 }
 
 void Dialog::Option2_Click() {
-    table().model().SoundCO.setEnabled(false);
+    table().setSoundOn(false);
     soundOffFlag = 1;
     soundChoice = 0;
 }

@@ -2,7 +2,6 @@
 
 #include <QPushButton>
 
-#include "engine/machine.h"
 #include "table/form1.h"
 
 #include "shapewidget.h"
@@ -39,7 +38,7 @@ Dialog2::Dialog2(table::Form1& table, QWidget* parent)
 }
 
 void Dialog2::Form_Load() {
-    switch (engine::captionNumber(table().model().gamespeed.Caption())) {
+    switch (table().gameSpeed()) {
         case 1:
             Shape1_->setFillColor(kSlowLamp);
             break;
@@ -55,15 +54,15 @@ void Dialog2::Form_Load() {
 }
 
 void Dialog2::Command1_Click() {
-    chooseSpeed("1", kSlowLamp);
+    chooseSpeed(1, kSlowLamp);
 }
 
 void Dialog2::Command2_Click() {
-    chooseSpeed("50", kNormalLamp);
+    chooseSpeed(50, kNormalLamp);
 }
 
 void Dialog2::Command3_Click() {
-    chooseSpeed("100", kFastLamp);
+    chooseSpeed(100, kFastLamp);
 }
 
 void Dialog2::OKButton_Click() {
@@ -75,8 +74,8 @@ void Dialog2::closingSteps() {
     enableTable();
 }
 
-void Dialog2::chooseSpeed(const char* caption, toolkit::Colour lamp) {
-    table().model().gamespeed.setCaption(caption);
+void Dialog2::chooseSpeed(int speed, toolkit::Colour lamp) {
+    table().setGameSpeed(speed);
     Shape1_->setFillColor(lamp);
 }
 

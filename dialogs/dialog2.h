@@ -40,7 +40,7 @@ protected:
     void closingSteps() override;
 
 private:
-    void chooseSpeed(const char* caption, toolkit::Colour lamp);
+    void chooseSpeed(int speed, toolkit::Colour lamp);
 
     QPushButton* Command1_;
     QPushButton* Command2_;

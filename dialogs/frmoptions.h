@@ -1,5 +1,7 @@
 #pragma once
 
+#include "table/coloursample.h"
+
 #include "settingsdialog.h"
 
 class QLabel;
@@ -11,10 +13,8 @@ class SwatchButton;
 
 // The colour dialog: four swatches, a sample field that shows the chosen colour,
 // and the table painted in it at each click. The sample field is its only state.
-class frmOptions : public SettingsDialog {
+class frmOptions : public SettingsDialog, public table::ColourSample {
     Q_OBJECT
-    // The table prepares the sample field through this before it shows the dialog.
-    Q_PROPERTY(uint sampleColour READ sampleColour WRITE setSampleColour)
 
 public:
     // The table's four colours, 0x00BBGGRR, in the order the table checks them.
@@ -30,7 +30,7 @@ public:
 
     // The sample field Label_backcolor: its back colour is the chosen colour.
     toolkit::Colour sampleColour() const { return sample_; }
-    void setSampleColour(toolkit::Colour colour);
+    void setSampleColour(toolkit::Colour colour) override;
     QLabel* Label_backcolor() const { return Label_backcolor_; }
 
     SwatchButton* change_to_green() const { return change_to_green_; }

@@ -110,7 +110,7 @@ void frmOptions1::chooseCover(std::string_view id) {
     if (pause_.isActive()) {
         return;  // the choice is made; the dialog is on its way out
     }
-    table().model().Label1.setCaption(std::string(id));
+    table().setCover(id);
     for (CoverButton* button : {Command1_, Command2_, Command4_, Command3_}) {
         button->setEnabled(button->picture().toStdString() == id);
     }

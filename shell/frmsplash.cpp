@@ -84,7 +84,7 @@ void frmSplash::Form_Load() {
     // The first reference opens the table, whose own load step shows this screen.
     table::Form1& table = windows_.form1();
     table.setEnabled(false);
-    table.model().Label1.setCaption("101");
+    table.setCover("101");
     table.showMaximized();
     windows_.show(Windows::Window::frmSplash);
 }

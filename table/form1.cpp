@@ -141,6 +141,30 @@ void Form1::connectControls() {
     connect(image(model_.Bild5), &ImageWidget::clicked, this, &Form1::Bild5_Click);
 }
 
+bool Form1::soundOn() const {
+    return model_.SoundCO.Enabled();
+}
+
+void Form1::setSoundOn(bool on) {
+    model_.SoundCO.setEnabled(on);
+}
+
+int Form1::gameSpeed() const {
+    return engine::captionNumber(model_.gamespeed.Caption());
+}
+
+void Form1::setGameSpeed(int speed) {
+    model_.gamespeed.setCaption(std::to_string(speed));
+}
+
+std::string Form1::cover() const {
+    return model_.Label1.Caption();
+}
+
+void Form1::setCover(std::string_view id) {
+    model_.Label1.setCaption(std::string(id));
+}
+
 toolkit::Colour Form1::backColor() const {
     return view_->tableColour();
 }

@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/machine.h"
 #include "engine/random.h"
@@ -39,6 +41,17 @@ public:
     TableView& view() { return *view_; }
     QtMediaPlayer& mediaPlayer1() { return *mediaPlayer1_; }
 
+    // The settings, one door each. Sound, speed and cover live where the game reads
+    // them, in hidden controls: SoundCO's enabled state, gamespeed's and Label1's
+    // captions.
+    bool soundOn() const;
+    void setSoundOn(bool on);
+    // The game speed: 1 (slow), 50 (normal) or 100 (fast).
+    int gameSpeed() const;
+    void setGameSpeed(int speed);
+    // The cover id, the card backs' resource number: "101", "103", "104" or "105".
+    std::string cover() const;
+    void setCover(std::string_view id);
     // The table colour, 0x00BBGGRR; black at start.
     toolkit::Colour backColor() const;
     void setBackColor(toolkit::Colour colour);

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
+#include "coloursample.h"
 #include "form1.h"
 
 namespace quorvel::table {
@@ -81,11 +82,12 @@ void Form1::backcolor_Click() {
         setEnabled(true);
         return;
     }
-    // The sample field opens showing the table's colour.
-    QWidget* dialog = windows_->load(Window::frmOptions);
+    // The sample field opens showing the table's colour, when it is one of the four
+    // the dialog offers.
+    auto* sample = dynamic_cast<ColourSample*>(windows_->load(Window::frmOptions));
     for (toolkit::Colour colour : {0x000000u, 0x0FAC0Fu, 0x800000u, 0x000050u}) {
-        if (dialog != nullptr && backColor() == colour) {
-            dialog->setProperty("sampleColour", colour);
+        if (sample != nullptr && backColor() == colour) {
+            sample->setSampleColour(colour);
         }
     }
     windows_->show(Window::frmOptions);

@@ -116,7 +116,7 @@ TEST(ForcedClose, OfTheColourDialogKeepsTheSampleColourLikeOk) {
 
 TEST(ForcedClose, OfTheCoverDialogBeforeAChoiceKeepsTheCover) {
     Table table;
-    table.form.model().Label1.setCaption("105");
+    table.form.setCover("105");
     QPointer<dialogs::frmOptions1> dialog = openDialog<dialogs::frmOptions1>(table);
     dialog->close();
     processDeletes();

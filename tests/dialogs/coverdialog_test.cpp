@@ -61,7 +61,7 @@ TEST(CoverDialog, ButtonsShowTheFourBacksInTheirLooks) {
 TEST(CoverDialog, AClickWritesTheIdPausesAndCloses) {
     for (const Cover& cover : kCovers) {
         Table table;
-        table.form.model().Label1.setCaption("103");
+        table.form.setCover("103");
         QPointer<frmOptions1> dialog = openDialog<frmOptions1>(table);
         QTest::mouseClick(coverButton(*dialog, cover.button), Qt::LeftButton);
 

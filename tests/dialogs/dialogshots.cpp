@@ -54,7 +54,7 @@ int main(int argc, char* argv[]) {
 
     using namespace quorvel::dialogs;
     quorvel::table::Form1 form;
-    form.model().Label1.setCaption("101");
+    form.setCover("101");
     form.showMaximized();
     shoot(shots, "table");
 

@@ -14,7 +14,7 @@ namespace quorvel::testing {
 // The table as the start screen leaves it: shown, enabled, cover 101, unpaced.
 struct Table {
     Table() {
-        form.model().Label1.setCaption("101");
+        form.setCover("101");
         form.setMotionPacing(false);
         form.show();
     }

@@ -70,7 +70,7 @@ TEST_F(SoundDialog, ReopeningAppliesTheRememberedChoiceAgain) {
     pressOk(dialog);
     // Something else turned the switch off; the dialog opening with "Sound on"
     // selected runs that option's click, which turns it back on.
-    table.form.model().SoundCO.setEnabled(false);
+    table.form.setSoundOn(false);
     dialog = openDialog<Dialog>(table);
     EXPECT_TRUE(dialog->Option1()->isChecked());
     EXPECT_TRUE(table.form.model().SoundCO.Enabled());
@@ -105,7 +105,7 @@ TEST_F(SoundDialog, AtTheStoppedCountTheLastChoiceStillShows) {
     Dialog::loadCount = 32767;
     Dialog::soundChoice = 0;
     Dialog::soundOffFlag = 1;
-    table.form.model().SoundCO.setEnabled(false);
+    table.form.setSoundOn(false);
     QPointer<Dialog> dialog = openDialog<Dialog>(table);
     EXPECT_FALSE(dialog->Option1()->isChecked());
     EXPECT_TRUE(dialog->Option2()->isChecked());

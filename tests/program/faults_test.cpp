@@ -123,7 +123,7 @@ TEST_P(GameFolder, GamesPlayThroughSilentlyAndTheHelpStillOpens) {
         table.setMotionPacing(false);
         // Only the game folder: the build's own sounds must not stand in.
         table.mediaPlayer1().setFallbackFolders({});
-        table.model().gamespeed.setCaption("100");
+        table.setGameSpeed(100);
         windows.unload(Window::frmSplash);
         table.setEnabled(true);
 

@@ -42,7 +42,7 @@ struct Monkey {
         app::registerProgramWindows(windows, meters);
         windows.start();
         table().setMotionPacing(false);
-        table().model().SoundCO.setEnabled(false);
+        table().setSoundOn(false);
         // Message boxes wait for their OK; the monkey presses it.
         boxCloser.setInterval(20);
         QObject::connect(&boxCloser, &QTimer::timeout, [] {
@@ -178,7 +178,7 @@ TEST(Monkey, RandomInputAcrossAllWindowsNeverBreaksTheMachine) {
         monkey.act(random);
         ASSERT_NO_FATAL_FAILURE(monkey.checkInvariants()) << "after event " << events;
         // A slow game speed chosen by the monkey would make every motion long.
-        monkey.table().model().gamespeed.setCaption("100");
+        monkey.table().setGameSpeed(100);
     }
     const auto& statistics = monkey.meters.statistics();
     std::printf("monkey: %d events in %.1f s, %ld games, %lld coins bet\n", events,

@@ -33,7 +33,7 @@ struct Desk {
         app::registerProgramWindows(windows, meters);
         windows.start();
         table().setMotionPacing(false);
-        table().model().SoundCO.setEnabled(false);
+        table().setSoundOn(false);
         settle();
     }
 

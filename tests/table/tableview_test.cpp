@@ -86,7 +86,7 @@ TEST(TableView, MirrorsEveryKindOfChangeAtOnce) {
 
 TEST(TableView, CoverChosenLaterShowsOnTheNextBack) {
     TableWindow table;
-    table.form.model().Label1.setCaption("105");
+    table.form.setCover("105");
     table.form.machine().showCardBack(table.form.model().gamble);
     EXPECT_EQ(table.widget("gamble")->property("picture").toString(), QStringLiteral("105"));
 }

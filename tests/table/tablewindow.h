@@ -16,7 +16,7 @@ struct TableWindow {
     explicit TableWindow(QSize inner = QSize(1024, 721),
                          std::unique_ptr<toolkit::PictureLoader> pictures = nullptr)
         : form(std::move(pictures)) {
-        form.model().Label1.setCaption("101");
+        form.setCover("101");
         form.setMotionPacing(false);
         form.show();
         resizeInner(inner);

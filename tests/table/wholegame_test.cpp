@@ -19,8 +19,8 @@ const char* const kCoins[] = {"coin1", "coin2", "coin3", "coin4", "coin5"};
 
 struct Game : TableWindow {
     Game() {
-        form.model().gamespeed.setCaption("100");
-        form.model().SoundCO.setEnabled(false);
+        form.setGameSpeed(100);
+        form.setSoundOn(false);
     }
 
     QString text(const char* name) { return widget(name)->property("text").toString(); }
