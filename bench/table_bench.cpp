@@ -33,7 +33,6 @@ using quorvel::bench::settle;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kStartRuns = 5;
-constexpr int kFlyDistance = 5000;
 
 // Child process: shows one window and reports the moment its first frame was
 // painted (the steady clock is the system's monotonic clock, shared by processes).
@@ -212,7 +211,8 @@ double minimalFlyInMs(int speed) {
     window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     window.show();
     settle(300);
-    const int steps = quorvel::engine::stepCount(kFlyDistance, speed);
+    const int steps =
+        quorvel::engine::motion::stepCount(quorvel::engine::motion::kFlyDistance, speed);
     const auto begun = Clock::now();
     for (int position = 0; position < 5; ++position) {
         for (int i = 0; i <= steps; ++i) {
@@ -250,7 +250,9 @@ int runParent(int argc, char* argv[]) {
     std::printf("\n%-22s %6s %8s %12s %14s %14s\n", "reference", "speed", "steps", "", "unpaced ms",
                 "per step us");
     for (int speed : {1, 50, 100}) {
-        const int steps = 5 * (quorvel::engine::stepCount(kFlyDistance, speed) + 1);
+        const int steps =
+            5 *
+            (quorvel::engine::motion::stepCount(quorvel::engine::motion::kFlyDistance, speed) + 1);
         const double minimal = minimalFlyInMs(speed);
         std::printf("%-22s %6d %8d %12s %14.1f %14.1f\n", "minimal Qt, fly-in", speed, steps, "",
                     minimal, minimal * 1000.0 / steps);

@@ -5,18 +5,6 @@ namespace quorvel::engine {
 namespace {
 
 constexpr int kHoldLift = 500;
-constexpr int kSlideOutStart = 7500;
-constexpr int kSlideOutDistance = 3600;  // to 11100, below the window
-constexpr int kHeldTopDrop = 500;        // new cards drop to the height of a held card
-
-bool contains(const std::array<CardCode, 6>& cells, int count, CardCode code) {
-    for (int i = 0; i < count; ++i) {
-        if (cells[static_cast<std::size_t>(i)] == code) {
-            return true;
-        }
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -37,7 +25,6 @@ void Machine::toggleHold(int position) {
 
 void Machine::draw() {
     readSpeedStep();
-    const int step = state_.speedStep;
     clearHitFlags();
     greyPaytable();
     for (int k = 0; k < 5; ++k) {
@@ -45,31 +32,23 @@ void Machine::draw() {
     }
 
     auto replaced = [this](int k) { return state_.holdMark[static_cast<std::size_t>(k)] == 0; };
-    // The loops run while i * step stays within the distance: the bounds are exact
-    // quotients, not cut to integers.
     for (int k = 0; k < 5; ++k) {
         if (!replaced(k)) {
             continue;
         }
         toolkit::Image& card = form_.card(k);
         showCardBack(card);
-        for (int i = 1; i * step <= kSlideOutDistance; ++i) {
-            card.setTop(kSlideOutStart + i * step);
-        }
+        slideOut(card);
         random_.reseed();
         CardCode code = 0;
         do {
             code = random_.nextCard();
-        } while (contains(state_.previousHand, 5, code) || contains(state_.hand, k, code));
+        } while (isAmong(state_.previousHand, 5, code) || isAmong(state_.hand, k, code));
         state_.hand[k] = code;
     }
     for (int k = 0; k < 5; ++k) {
-        if (!replaced(k)) {
-            continue;
-        }
-        toolkit::Image& card = form_.card(k);
-        for (int i = 0; i * step <= state_.flyDistance - kHeldTopDrop; ++i) {
-            card.setTop(i * step);
+        if (replaced(k)) {
+            dropNewCard(form_.card(k));
         }
     }
     for (int k = 0; k < 5; ++k) {

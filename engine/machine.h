@@ -97,6 +97,17 @@ public:
     toolkit::Label& valueLabel(Category category);
 
 private:
+    // The draw's two motions: a card given up slides out below, its new card drops in.
+    void slideOut(toolkit::Image& card);
+    void dropNewCard(toolkit::Image& card);
+    // A banner drops from above the window; YOU WIN! is shown before it is placed.
+    enum class BannerStart { AsItIs, Shown };
+    void dropBanner(toolkit::Label& banner, BannerStart start);
+    // The end of a gamble, won or lost: Comm_Take off and red and Black at rest.
+    void closeGamble();
+    // red and Black between gambles: off, in their idle colours.
+    void restRedAndBlack();
+
     toolkit::Form1Model& form_;
     toolkit::MediaPlayer& player_;
     toolkit::PictureLoader& pictures_;

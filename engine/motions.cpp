@@ -2,13 +2,8 @@
 #include "motion.h"
 
 namespace quorvel::engine {
-namespace {
 
-constexpr int kFlyDistance = 5000;
-constexpr int kBannerStart = -500;
-constexpr int kBannerDrop = 1300;
-
-}  // namespace
+using namespace motion;
 
 void Machine::readSpeedStep() {
     // The dialog only ever writes 1, 50 or 100; anything below 1 would make the step
@@ -31,25 +26,67 @@ void Machine::flyInBacks() {
     }
 }
 
-void Machine::showGameOverBanner() {
+// The draw's loops run while i * step stays within the distance: the bounds are exact
+// quotients, not rounded step counts.
+void Machine::slideOut(toolkit::Image& card) {
     const int step = state_.speedStep;
-    form_.GameOver.setTop(kBannerStart);
-    const int n = stepCount(kBannerDrop, step);
-    for (int i = 1; i <= n; ++i) {
-        form_.GameOver.setVisible(true);
-        form_.GameOver.setTop(i * step);
+    for (int i = 1; i * step <= kSlideOutDistance; ++i) {
+        card.setTop(kSlideOutStart + i * step);
     }
 }
 
-void Machine::showYouWinBanner() {
+void Machine::dropNewCard(toolkit::Image& card) {
     const int step = state_.speedStep;
-    form_.YOUWIN.setVisible(true);
-    form_.YOUWIN.setTop(kBannerStart);
+    for (int i = 0; i * step <= state_.flyDistance - kHeldTopDrop; ++i) {
+        card.setTop(i * step);
+    }
+}
+
+void Machine::gambleGather() {
+    const int step = state_.speedStep;
+
+    const int n = stepCount(kGatherFirstDistance, step);
+    for (int i = 1; i <= n; ++i) {
+        form_.Bild1.setTop(kGatherTop - i * step);
+        form_.Bild1.setLeft(kGatherFirstLeft - i * step);
+    }
+
+    for (std::size_t c = 0; c < kGatherLegs.size(); ++c) {
+        toolkit::Image& card = form_.card(static_cast<int>(c) + 1);
+        for (const Leg& leg : kGatherLegs[c]) {
+            const int steps = stepCount(leg.distance, step);
+            for (int i = 1; i <= steps; ++i) {
+                const int value = leg.start + leg.direction * i * step;
+                if (leg.coordinate == toolkit::Property::Top) {
+                    card.setTop(value);
+                } else {
+                    card.setLeft(value);
+                }
+            }
+        }
+    }
+}
+
+void Machine::dropBanner(toolkit::Label& banner, BannerStart start) {
+    const int step = state_.speedStep;
+    if (start == BannerStart::Shown) {
+        banner.setVisible(true);
+    }
+    banner.setTop(kBannerStart);
     const int n = stepCount(kBannerDrop, step);
     for (int i = 1; i <= n; ++i) {
-        form_.YOUWIN.setVisible(true);
-        form_.YOUWIN.setTop(i * step);
+        banner.setVisible(true);
+        banner.setTop(i * step);
     }
+}
+
+void Machine::showGameOverBanner() {
+    // Placed above the window as it is, shown from the first step on.
+    dropBanner(form_.GameOver, BannerStart::AsItIs);
+}
+
+void Machine::showYouWinBanner() {
+    dropBanner(form_.YOUWIN, BannerStart::Shown);
 }
 
 }  // namespace quorvel::engine

@@ -44,4 +44,14 @@ struct TableState {
     Cells cardRank{};
 };
 
+// Whether the code is among the first count cells of a hand.
+inline bool isAmong(const std::array<CardCode, 6>& cells, int count, CardCode code) {
+    for (int i = 0; i < count; ++i) {
+        if (cells[static_cast<std::size_t>(i)] == code) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace quorvel::engine

@@ -13,6 +13,10 @@ namespace quorvel::toolkit {
 struct Form1Model {
     Form1Model();
 
+    // The back colours of the gamble's red and Black buttons between gambles.
+    static constexpr Colour kRedIdle = 0xC0C0FF;
+    static constexpr Colour kBlackIdle = 0x808080;
+
     // Paytable: name labels and value labels.
     Label Label_royalflush, Wert_rf;
     Label Label_straightflush, wert_sf;

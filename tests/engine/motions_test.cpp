@@ -29,7 +29,7 @@ TEST(StepCount, RoundsHalfToEven) {
         {120, 100, 1},   {150, 100, 2},   {250, 100, 2},   {50, 100, 0},   {350, 100, 4},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(stepCount(row.distance, row.step), row.steps)
+        EXPECT_EQ(motion::stepCount(row.distance, row.step), row.steps)
             << row.distance << " / " << row.step;
     }
 }
