@@ -1,5 +1,7 @@
 #include <string>
 
+#include "toolkit/soundnames.h"
+
 #include "machine.h"
 
 namespace quorvel::engine {
@@ -24,7 +26,7 @@ void Machine::deal() {
     pickLoseSound();
     pickGambleWinSound();
     pickTakeSound();
-    state_.cardSound = "card2.wav";
+    state_.cardSound = toolkit::sounds::kCard;
     player_.setFileName(state_.cardSound);
 
     auto guardedBlock = [this] {

@@ -1,4 +1,6 @@
 #include "handevaluator.h"
+#include "toolkit/soundnames.h"
+
 #include "machine.h"
 #include "saturating.h"
 
@@ -13,7 +15,7 @@ void Machine::evaluateHand() {
     label.setForeColor(0xFFFFFF);
     // The win is the figure the player sees in the paytable, whatever wrote it there.
     state_.winAmount = captionNumber(label.Caption());
-    playSound(player_, "WInner.wav");
+    playSound(player_, toolkit::sounds::kWinner);
     setHit(state_, *category);
 }
 

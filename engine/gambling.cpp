@@ -1,6 +1,8 @@
 #include <array>
 #include <string>
 
+#include "toolkit/soundnames.h"
+
 #include "machine.h"
 #include "saturating.h"
 
@@ -76,7 +78,7 @@ void Machine::gambleTurn(GambleChoice choice) {
     const bool won = choice == GambleChoice::Red ? red : !red;
 
     if (won) {
-        playSound(player_, "Correct.wav");
+        playSound(player_, toolkit::sounds::kRightGuess);
         for (Category category : kGambleOrder) {
             if (isHit(state_, category)) {
                 toolkit::Label& label = valueLabel(category);

@@ -1,6 +1,8 @@
 #include <array>
 #include <string>
 
+#include "toolkit/soundnames.h"
+
 #include "machine.h"
 
 namespace quorvel::engine {
@@ -9,10 +11,10 @@ namespace {
 // Each pick draws from a list whose entries are all alike; the draw and its reseed are
 // kept so that the generator's stream is the same as the machine always had.
 template <std::size_t N>
-std::string pick(Random& random, const std::array<const char*, N>& entries) {
+std::string pick(Random& random, const std::array<std::string_view, N>& entries) {
     random.reseed();
     const int k = random.nextInt(static_cast<int>(N));
-    return entries[static_cast<std::size_t>(k - 1)];
+    return std::string(entries[static_cast<std::size_t>(k - 1)]);
 }
 
 }  // namespace
@@ -27,15 +29,18 @@ void Machine::playSound(toolkit::MediaPlayer& player, std::string_view name) {
 }
 
 void Machine::pickTakeSound() {
-    state_.takeSound = pick(random_, std::array{"stest8.wav", "stest8.wav"});
+    state_.takeSound = pick(random_, std::array{toolkit::sounds::kTake, toolkit::sounds::kTake});
 }
 
 void Machine::pickLoseSound() {
-    state_.loseSound = pick(random_, std::array{"", ""});
+    // Losing is silent, though a name is still drawn for it.
+    state_.loseSound = pick(random_, std::array<std::string_view, 2>{"", ""});
 }
 
 void Machine::pickGambleWinSound() {
-    state_.gambleWinSound = pick(random_, std::array{"T_Harp.wav", "T_Harp.wav", "T_Harp.wav"});
+    using toolkit::sounds::kGambleCollected;
+    state_.gambleWinSound =
+        pick(random_, std::array{kGambleCollected, kGambleCollected, kGambleCollected});
 }
 
 }  // namespace quorvel::engine

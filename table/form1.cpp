@@ -10,6 +10,7 @@
 #include "engine/saturating.h"
 #include "resources/resourcelibrary.h"
 #include "toolkit/picturenames.h"
+#include "toolkit/soundnames.h"
 #include "ui/twips.h"
 
 #include "controlwidgets.h"
@@ -38,8 +39,10 @@ Form1::Form1(std::unique_ptr<toolkit::PictureLoader> pictures, WindowDirectory* 
              QWidget* parent)
     : QMainWindow(parent),
       injectedPictures_(std::move(pictures)),
-      mediaPlayer1_(
-          new QtMediaPlayer(QStringLiteral("MediaPlayer1"), QStringLiteral("RedAlert2.wav"), this)),
+      mediaPlayer1_(new QtMediaPlayer(
+          QStringLiteral("MediaPlayer1"),
+          QString::fromLatin1(toolkit::sounds::kStandby.data(), toolkit::sounds::kStandby.size()),
+          this)),
       mediaPlayer2_(new QtMediaPlayer(QStringLiteral("MediaPlayer2"), QString(), this)),
       machine_(
           model_, *mediaPlayer1_,

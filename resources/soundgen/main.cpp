@@ -3,7 +3,11 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <string_view>
+
+#include "toolkit/soundnames.h"
 
 #include "synth.h"
 #include "wavwriter.h"
@@ -100,16 +104,19 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path dir(argv[1]);
     std::filesystem::create_directories(dir);
+    namespace names = quorvel::toolkit::sounds;
     const struct {
-        const char* name;
+        std::string_view name;
         Track (*make)();
     } sounds[] = {
-        {"WInner.wav", winner}, {"stest8.wav", coinChime}, {"Correct.wav", correct},
-        {"T_Harp.wav", harp},   {"card2.wav", cardFlick},  {"RedAlert2.wav", alert},
+        {names::kWinner, winner},        {names::kTake, coinChime}, {names::kRightGuess, correct},
+        {names::kGambleCollected, harp}, {names::kCard, cardFlick}, {names::kStandby, alert},
     };
+    static_assert(std::size(sounds) == names::kAll.size(), "a sound without its synthesis");
     for (const auto& s : sounds) {
         if (!writeWav(dir / s.name, s.make())) {
-            std::fprintf(stderr, "quorvel_soundgen: cannot write %s\n", s.name);
+            std::fprintf(stderr, "quorvel_soundgen: cannot write %.*s\n",
+                         static_cast<int>(s.name.size()), s.name.data());
             return 1;
         }
     }
