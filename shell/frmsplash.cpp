@@ -10,6 +10,7 @@
 #include "resources/resourcelibrary.h"
 #include "table/form1.h"
 #include "toolkit/picturenames.h"
+#include "ui/version.h"
 
 #include "shellwidgets.h"
 #include "windows.h"
@@ -51,7 +52,7 @@ frmSplash::frmSplash(Windows& windows)
     Image1->setObjectName(QStringLiteral("Image1(101)"));
     Image1->setGeometry(twipsRect(120, 240, 4545, 960));
 
-    Version = designLabel(Frame1, "Version", QStringLiteral("Version 1.55 - English"),
+    Version = designLabel(Frame1, "Version", QString::fromLatin1(version::kStartScreenLine),
                           twipsRect(240, 2520, 3015, 255));
     Maker = designLabel(Frame1, "Maker", tr("Made by the Quorvel team"),
                         twipsRect(240, 2760, 4695, 255));

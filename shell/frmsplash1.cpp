@@ -8,6 +8,7 @@
 #include "resources/resourcelibrary.h"
 #include "table/form1.h"
 #include "toolkit/picturenames.h"
+#include "ui/version.h"
 
 #include "iconpointer.h"
 #include "shellwidgets.h"
@@ -52,7 +53,7 @@ frmSplash1::frmSplash1(Windows& windows)
     Command1->setFont(smallFont());
     connect(Command1, &QPushButton::clicked, this, &frmSplash1::Command1_Click);
 
-    Label2 = designLabel(this, "Label2", QStringLiteral("VERSION 1.55e"),
+    Label2 = designLabel(this, "Label2", QString::fromLatin1(version::kInfoBoxLine),
                          twipsRect(4320, 600, 1335, 255), Qt::AlignLeft | Qt::AlignTop, true);
     Maker = designLabel(this, "Maker", tr("Made by the Quorvel team"),
                         twipsRect(4200, 960, 3375, 255), Qt::AlignHCenter | Qt::AlignTop);

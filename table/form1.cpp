@@ -12,6 +12,7 @@
 #include "toolkit/picturenames.h"
 #include "toolkit/soundnames.h"
 #include "ui/twips.h"
+#include "ui/version.h"
 
 #include "controlwidgets.h"
 #include "qtmediaplayer.h"
@@ -52,7 +53,7 @@ Form1::Form1(std::unique_ptr<toolkit::PictureLoader> pictures, WindowDirectory* 
       windows_(windows) {
     setObjectName(QStringLiteral("Form1"));
     installFontSubstitutions();
-    setWindowTitle(QStringLiteral("QUORVEL  -  Version 1.55e"));
+    setWindowTitle(QString::fromLatin1(version::kTableCaption));
     setWindowIcon(resources::tableIcon());
     setCursor(resources::pointingHandCursor(devicePixelRatioF()));
     // The design's outer placement; the frame is the window manager's to add.

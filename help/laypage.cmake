@@ -1,0 +1,3 @@
+# Lays one help page into the game folder with the release filled in.
+#   -DINPUT=page.html -DOUTPUT=folder/page.html -DQUORVEL_RELEASE=1.55e
+configure_file("${INPUT}" "${OUTPUT}" @ONLY)

@@ -1,0 +1,15 @@
+#pragma once
+
+// The release as the windows and the help pages show it. The captions are the
+// machine's own texts and stay as they are written; the build knows the same release
+// as its project version, 1.55.
+namespace quorvel::version {
+
+inline constexpr char kRelease[] = "1.55e";
+// The table window's caption.
+inline constexpr char kTableCaption[] = "QUORVEL  -  Version 1.55e";
+// The start screen's and the info box's version lines.
+inline constexpr char kStartScreenLine[] = "Version 1.55 - English";
+inline constexpr char kInfoBoxLine[] = "VERSION 1.55e";
+
+}  // namespace quorvel::version
