@@ -10,10 +10,9 @@ fairness=0
 [ "${1:-}" = "--fairness" ] && fairness=1
 
 scripts/deps.sh test
-# Every option given, so a folder configured otherwise before is set right again.
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_WITH_QT=ON \
-    -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=ON > /dev/null
-cmake --build build-release -j "$(nproc)"
+# The preset gives every option, so a folder configured otherwise before is set right.
+cmake --preset release > /dev/null
+cmake --build --preset release -j "$(nproc)"
 cd build-release
 
 echo "== hand evaluation over all 2,598,960 hands, and the generator"

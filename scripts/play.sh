@@ -5,11 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh play
-if [ ! -f build/build.ninja ]; then
-    # Playing needs neither the tests nor the benchmarks (nor their packages).
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=OFF
-fi
-cmake --build build -j "$(nproc)" --target quorvel quorvel_sounds quorvel_backgrounds
+# Playing needs neither the tests nor the benchmarks (nor their packages).
+cmake --preset play > /dev/null
+cmake --build --preset play -j "$(nproc)"
 cd build/data
 exec ../app/quorvel "$@"
