@@ -87,7 +87,7 @@ protected:
 
     // Where a control of the table is on the screen: the design area of 1024 x 721
     // pixels scaled by one factor to fit below the menu bar, centred.
-    QRect onTable(Twips place) {
+    QRect placeOnScreen(Twips place) {
         const QRect client = desktop.clientRect(window(kTableTitle));
         const QRect view = client.adjusted(0, menuBarHeight(client), 0, 0);
         const double scale = std::min(view.width() / 1024.0, view.height() / 721.0);
@@ -109,11 +109,11 @@ protected:
         return 0;
     }
 
-    void clickOnTable(Twips place) { desktop.click(onTable(place).center()); }
+    void clickOnTable(Twips place) { desktop.click(placeOnScreen(place).center()); }
 
     // Whether the credits show in red: below zero, after a bet from none.
     bool creditsRed() {
-        const QImage credits = desktop.grab(onTable(kCredits));
+        const QImage credits = desktop.grab(placeOnScreen(kCredits));
         int red = 0;
         for (int y = 0; y < credits.height(); ++y) {
             for (int x = 0; x < credits.width(); ++x) {
