@@ -34,8 +34,8 @@ public:
     // At most one observer; nullptr for none.
     void setObserver(GameObserver* observer) { observer_ = observer; }
 
-    // Derived from the controls the rules enable; during a handler's own steps it
-    // reads as the phase the handler started from or is heading for.
+    // Derived from the controls the rules enable, so it is meant to be read between
+    // two handlers: inside one, before it enables its buttons, it still reads Idle.
     Phase phase() const;
 
     TableState& state() { return state_; }
