@@ -104,6 +104,32 @@ struct Table {
     RecordingPresenter recorder;
 };
 
+// The card the machine's next gamble turn will show: what a copy of its generator
+// draws, retried like the turn itself past the cards of the game. Tests use it to
+// guess right or wrong on purpose.
+inline engine::CardCode nextGambleCard(const engine::Random& random,
+                                       const engine::TableState& state) {
+    auto inGame = [&state](engine::CardCode code) {
+        for (const auto* cards : {&state.hand, &state.previousHand}) {
+            if (std::find(cards->begin(), cards->begin() + 5, code) != cards->begin() + 5) {
+                return true;
+            }
+        }
+        return false;
+    };
+    engine::Random copy = random;
+    engine::CardCode card = 0;
+    do {
+        copy.reseed();
+        card = copy.nextCard();
+    } while (inGame(card));
+    return card;
+}
+
+inline engine::CardCode nextGambleCard(const Table& table) {
+    return nextGambleCard(table.random, table.machine.state());
+}
+
 inline std::string caption(const toolkit::PropertyValue& value) {
     return std::get<std::string>(value);
 }

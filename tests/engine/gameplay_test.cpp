@@ -10,6 +10,7 @@ namespace quorvel::engine {
 namespace {
 
 using testing::hand;
+using testing::nextGambleCard;
 using testing::Table;
 using toolkit::Property;
 
@@ -23,23 +24,6 @@ void holdAll(Table& table) {
     for (int k = 0; k < 5; ++k) {
         table.machine.toggleHold(k);
     }
-}
-
-// The card the next gamble turn will draw, from a copy of the generator.
-CardCode nextGambleCard(const Table& table) {
-    Random copy = table.random;
-    const TableState& s = table.machine.state();
-    auto onTable = [&](CardCode c) {
-        return std::find(s.hand.begin(), s.hand.begin() + 5, c) != s.hand.begin() + 5 ||
-               std::find(s.previousHand.begin(), s.previousHand.begin() + 5, c) !=
-                   s.previousHand.begin() + 5;
-    };
-    CardCode card = 0;
-    do {
-        copy.reseed();
-        card = copy.nextCard();
-    } while (onTable(card));
-    return card;
 }
 
 GambleChoice rightGuess(const Table& table) {

@@ -39,26 +39,8 @@ struct WatchedTable : Table {
         machine.draw();
     }
 
-    CardCode nextGambleCard() const {
-        Random copy = random;
-        const TableState& s = machine.state();
-        auto seen = [&](CardCode c) {
-            for (int k = 0; k < 5; ++k) {
-                if (s.hand[k] == c || s.previousHand[k] == c) {
-                    return true;
-                }
-            }
-            return false;
-        };
-        CardCode card = 0;
-        do {
-            copy.reseed();
-            card = copy.nextCard();
-        } while (seen(card));
-        return card;
-    }
     void guess(bool right) {
-        const bool red = isRed(nextGambleCard());
+        const bool red = isRed(testing::nextGambleCard(*this));
         machine.gambleTurn(red == right ? GambleChoice::Red : GambleChoice::Black);
     }
 
