@@ -130,6 +130,20 @@ inline engine::CardCode nextGambleCard(const Table& table) {
     return nextGambleCard(table.random, table.machine.state());
 }
 
+// A test row's name for a game speed: the dialog's word for the three it offers.
+inline std::string speedName(int speed) {
+    switch (speed) {
+        case 1:
+            return "Slow";
+        case 50:
+            return "Normal";
+        case 100:
+            return "Fast";
+        default:
+            return "Speed" + std::to_string(speed);
+    }
+}
+
 inline std::string caption(const toolkit::PropertyValue& value) {
     return std::get<std::string>(value);
 }

@@ -325,7 +325,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GatherRow{1, {{{4640, 3700}, {4830, 3940}, {5020, 4180}, {5210, 4420}, {5410, 4660}}}},
         GatherRow{50, {{{4640, 3700}, {4840, 3940}, {5040, 4180}, {5190, 4420}, {5390, 4660}}}},
-        GatherRow{100, {{{4640, 3700}, {4840, 3940}, {5040, 4180}, {5240, 4420}, {5440, 4660}}}}));
+        GatherRow{100, {{{4640, 3700}, {4840, 3940}, {5040, 4180}, {5240, 4420}, {5440, 4660}}}}),
+    [](const auto& row) { return testing::speedName(row.param.speed); });
 
 TEST(Game, AYouWinBannerUsesTheSpeedCopiedAtTheDraw) {
     Table table;

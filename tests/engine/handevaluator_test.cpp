@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 #include "cards.h"
 
@@ -49,7 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
                       HandCase{"TH TD 2S 8C 9H", std::nullopt},
                       HandCase{"2H 5D 8S JC KH", std::nullopt},
                       HandCase{"AH KH QH JH 9H", Category::Flush},
-                      HandCase{"AH KH QH JH TD", Category::Straight}));
+                      HandCase{"AH KH QH JH TD", Category::Straight}),
+    // Named after the hand: "AH_KH_QH_JH_TH".
+    [](const auto& row) {
+        std::string name = row.param.cards;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
 
 // Walks every five-card hand once.
 template <typename Visit>

@@ -92,7 +92,8 @@ TEST_P(MotionsAtSpeed, YouWinIsShownBeforeItIsPlaced) {
     EXPECT_TRUE(table.form.YOUWIN.Visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(SlowNormalFast, MotionsAtSpeed, ::testing::Values(1, 50, 100));
+INSTANTIATE_TEST_SUITE_P(SlowNormalFast, MotionsAtSpeed, ::testing::Values(1, 50, 100),
+                         [](const auto& row) { return testing::speedName(row.param); });
 
 TEST(ReadSpeedStep, TakesTheGameSpeedLabelAndNeverDividesByZero) {
     Table table;
