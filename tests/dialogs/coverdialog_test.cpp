@@ -38,6 +38,12 @@ CoverButton* coverButton(frmOptions1& dialog, const char* name) {
 // Long enough for the pause on a busy machine; the pause itself is 0.3 s.
 constexpr int kPauseWaitMs = 5000;
 
+// Whether the dialog is gone once its pause is over; a GoogleTest check on the
+// answer fails the test when it never closes.
+bool closesAfterThePause(const QPointer<frmOptions1>& dialog) {
+    return QTest::qWaitFor([&dialog] { return dialog.isNull(); }, kPauseWaitMs);
+}
+
 TEST(CoverDialog, ButtonsShowTheFourBacksInTheirLooks) {
     Table table;
     QPointer<frmOptions1> dialog = openDialog<frmOptions1>(table);
@@ -73,7 +79,7 @@ TEST(CoverDialog, AClickWritesTheIdPausesAndCloses) {
         }
         // The table stays disabled through the pause.
         EXPECT_FALSE(table.form.isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), kPauseWaitMs);
+        ASSERT_TRUE(closesAfterThePause(dialog));
         EXPECT_TRUE(table.form.isEnabled());
         EXPECT_EQ(table.form.model().Label1.Caption(), cover.id);
     }
@@ -88,7 +94,7 @@ TEST(CoverDialog, ThePauseTakesNoInput) {
     QTest::mouseClick(chosen, Qt::LeftButton);
     QTest::keyClick(chosen, Qt::Key_Space);
     EXPECT_EQ(clicks.count(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), kPauseWaitMs);
+    ASSERT_TRUE(closesAfterThePause(dialog));
     EXPECT_EQ(table.form.model().Label1.Caption(), "104");
 }
 
@@ -96,7 +102,7 @@ TEST(CoverDialog, ChoosingTheCurrentBackWritesItAgainAndCloses) {
     Table table;
     QPointer<frmOptions1> dialog = openDialog<frmOptions1>(table);
     dialog->Command1_Click();
-    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), kPauseWaitMs);
+    ASSERT_TRUE(closesAfterThePause(dialog));
     EXPECT_EQ(table.form.model().Label1.Caption(), "101");
     EXPECT_TRUE(table.form.isEnabled());
 }
@@ -112,7 +118,7 @@ TEST(CoverDialog, ABackChosenMidGameShowsOnlyAtTheNextBack) {
 
     QPointer<frmOptions1> dialog = openDialog<frmOptions1>(table);
     dialog->Command2_Click();
-    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), kPauseWaitMs);
+    ASSERT_TRUE(closesAfterThePause(dialog));
     for (int position = 0; position < 5; ++position) {
         EXPECT_EQ(model.card(position).Picture(), faces[static_cast<std::size_t>(position)])
             << position;
