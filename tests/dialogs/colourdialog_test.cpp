@@ -15,18 +15,8 @@ namespace {
 
 using dialogs::frmOptions;
 
-// What the table's "Background color..." command does before it shows the dialog.
-QPointer<frmOptions> openPrepared(Table& table) {
-    table.form.setEnabled(false);
-    QPointer<frmOptions> dialog = new frmOptions(table.form);
-    for (toolkit::Colour colour :
-         {frmOptions::kBlack, frmOptions::kGreen, frmOptions::kNavy, frmOptions::kDarkRed}) {
-        if (table.form.backColor() == colour) {
-            dialog->setSampleColour(colour);
-        }
-    }
-    dialog->show();
-    return dialog;
+QPointer<frmOptions> openFromMenu(MenuTable& table) {
+    return openFromMenu<frmOptions>(table, "backcolor", MenuWindows::Window::frmOptions);
 }
 
 toolkit::Colour shownSample(const frmOptions& dialog) {
@@ -46,8 +36,9 @@ TEST(ColourDialog, EachSwatchPaintsTheSampleAndTheTable) {
         {"Command4", 0x000080, 0x000050},
         {"change_to_black", 0x000000, 0x000000},
     };
-    Table table;
-    QPointer<frmOptions> dialog = openPrepared(table);
+    MenuTable table;
+    QPointer<frmOptions> dialog = openFromMenu(table);
+    ASSERT_FALSE(dialog.isNull());
     for (const Row& row : rows) {
         auto* swatch = dialog->findChild<dialogs::SwatchButton*>(QLatin1String(row.swatch));
         ASSERT_NE(swatch, nullptr) << row.swatch;
@@ -66,24 +57,56 @@ TEST(ColourDialog, EachSwatchPaintsTheSampleAndTheTable) {
 }
 
 TEST(ColourDialog, SampleOpensWithTheTablesColour) {
-    Table table;
-    QPointer<frmOptions> dialog = openPrepared(table);
-    EXPECT_EQ(dialog->sampleColour(), frmOptions::kBlack);  // the table starts black
-    dialog->Command4_Click();
-    dialog->cmdOK_Click();
-    processDeletes();
+    struct Row {
+        const char* table;
+        toolkit::Colour colour;
+        toolkit::Colour sample;
+    };
+    // A colour the dialog does not offer leaves the sample at the dialog's own green.
+    const Row rows[] = {
+        {"black", frmOptions::kBlack, frmOptions::kBlack},
+        {"green", frmOptions::kGreen, frmOptions::kGreen},
+        {"navy", frmOptions::kNavy, frmOptions::kNavy},
+        {"dark red", frmOptions::kDarkRed, frmOptions::kDarkRed},
+        {"the dark red swatch's face", frmOptions::kDarkRedFace, frmOptions::kGreen},
+        {"grey", 0x808080, frmOptions::kGreen},
+    };
+    for (const Row& row : rows) {
+        MenuTable table;
+        table.form.setBackColor(row.colour);
+        QPointer<frmOptions> dialog = openFromMenu(table);
+        ASSERT_FALSE(dialog.isNull()) << row.table;
+        EXPECT_TRUE(dialog->isVisible()) << row.table;
+        EXPECT_FALSE(table.form.isEnabled()) << row.table;
+        EXPECT_EQ(dialog->sampleColour(), row.sample) << row.table;
+        EXPECT_EQ(shownSample(*dialog), row.sample) << row.table;
+        dialog->cmdOK_Click();
+        processDeletes();
+    }
+}
 
-    dialog = openPrepared(table);
-    EXPECT_EQ(dialog->sampleColour(), frmOptions::kDarkRed);
+TEST(ColourDialog, AColourChosenShowsInTheSampleAtTheNextOpening) {
+    MenuTable table;
+    QPointer<frmOptions> dialog = openFromMenu(table);
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_EQ(shownSample(*dialog), frmOptions::kBlack);  // the table starts black
+    QTest::mouseClick(dialog->Command4(), Qt::LeftButton);
+    QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
+    processDeletes();
+    ASSERT_TRUE(dialog.isNull());
+
+    dialog = openFromMenu(table);
+    ASSERT_FALSE(dialog.isNull());
     EXPECT_EQ(shownSample(*dialog), frmOptions::kDarkRed);
     dialog->cmdOK_Click();
     EXPECT_EQ(table.form.backColor(), frmOptions::kDarkRed);
 }
 
 TEST(ColourDialog, AColourOutsideTheFourLeavesTheTableAlone) {
-    Table table;
+    MenuTable table;
     table.form.setBackColor(frmOptions::kNavy);
-    QPointer<frmOptions> dialog = openPrepared(table);
+    QPointer<frmOptions> dialog = openFromMenu(table);
+    ASSERT_FALSE(dialog.isNull());
     dialog->setSampleColour(0x000080);  // the dark red swatch's face, not a table colour
     dialog->applyChosenColour();
     EXPECT_EQ(table.form.backColor(), frmOptions::kNavy);
@@ -92,8 +115,9 @@ TEST(ColourDialog, AColourOutsideTheFourLeavesTheTableAlone) {
 }
 
 TEST(ColourDialog, ControlsAreThoseOfTheDesign) {
-    Table table;
-    QPointer<frmOptions> dialog = openPrepared(table);
+    MenuTable table;
+    QPointer<frmOptions> dialog = openFromMenu(table);
+    ASSERT_FALSE(dialog.isNull());
     EXPECT_EQ(dialog->windowTitle(), QLatin1String("Background color"));
     EXPECT_EQ(dialog->windowType(), Qt::Tool);
     EXPECT_EQ(dialog->size(), QSize(199, 171));

@@ -1,13 +1,23 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QAction>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
+#include <map>
 
+#include "dialogs/dialog.h"
+#include "dialogs/dialog2.h"
+#include "dialogs/dialog4.h"
+#include "dialogs/frmoptions.h"
+#include "dialogs/frmoptions1.h"
 #include "table/form1.h"
+#include "table/windowdirectory.h"
 
 namespace quorvel::testing {
 
@@ -28,6 +38,89 @@ QPointer<Dialog> openDialog(Table& table) {
     dialog->show();
     table.form.setEnabled(false);
     return dialog;
+}
+
+// The settings dialogs behind the table's menu, as the program registers them: a
+// menu command loads the real dialog on the table and shows it. For the duration
+// of a test; the dialogs still open go with it.
+class MenuWindows : public table::WindowDirectory {
+public:
+    explicit MenuWindows(table::Form1& form) : table_(form) { table_.setWindowDirectory(this); }
+    ~MenuWindows() override {
+        table_.setWindowDirectory(nullptr);
+        for (auto& [window, widget] : open_) {
+            delete widget.data();
+        }
+    }
+    MenuWindows(const MenuWindows&) = delete;
+    MenuWindows& operator=(const MenuWindows&) = delete;
+
+    // The dialog the menu opened, while it is open.
+    template <typename Dialog>
+    QPointer<Dialog> opened(Window window) const {
+        const auto found = open_.find(window);
+        return found == open_.end() ? nullptr : qobject_cast<Dialog*>(found->second.data());
+    }
+
+    QWidget* load(Window window) override {
+        QPointer<QWidget>& widget = open_[window];
+        if (widget.isNull()) {
+            widget = make(window);
+        }
+        return widget.data();
+    }
+    void show(Window window) override {
+        if (QWidget* widget = load(window)) {
+            widget->show();
+            widget->raise();
+        }
+    }
+    void unload(Window window) override {
+        const auto found = open_.find(window);
+        if (found != open_.end()) {
+            delete found->second.data();
+        }
+    }
+    bool isOpen(Window window) const override { return !opened<QWidget>(window).isNull(); }
+
+private:
+    QWidget* make(Window window) {
+        switch (window) {
+            case Window::Dialog:
+                return new dialogs::Dialog(table_);
+            case Window::Dialog2:
+                return new dialogs::Dialog2(table_);
+            case Window::Dialog4:
+                return new dialogs::Dialog4(table_);
+            case Window::frmOptions:
+                return new dialogs::frmOptions(table_);
+            case Window::frmOptions1:
+                return new dialogs::frmOptions1(table_);
+            default:
+                return nullptr;  // the start screen, help and meters are not settings
+        }
+    }
+
+    table::Form1& table_;
+    std::map<Window, QPointer<QWidget>> open_;
+};
+
+// The table with the program's settings dialogs behind its menu.
+struct MenuTable : Table {
+    MenuWindows windows{form};
+};
+
+// Chooses a command of the table's menu by its design name ("backcolor", "gspeed"),
+// as the player does, and gives the dialog it opened.
+template <typename Dialog>
+QPointer<Dialog> openFromMenu(MenuTable& table, const char* command, MenuWindows::Window window) {
+    auto* action = table.form.findChild<QAction*>(QLatin1String(command));
+    if (action == nullptr) {
+        ADD_FAILURE() << "the table's menu has no command " << command;
+        return nullptr;
+    }
+    action->trigger();
+    return table.windows.opened<Dialog>(window);
 }
 
 // Unloaded windows are deleted once the event loop comes round.
