@@ -5,13 +5,58 @@
 
 #include "dialogs/dialog2.h"
 #include "dialogs/shapewidget.h"
+#include "table/tableview.h"
 
 #include "dialogtesting.h"
+#include "recordingpresenter.h"
 
 namespace quorvel::testing {
 namespace {
 
 using dialogs::Dialog2;
+using toolkit::Property;
+
+// Keeps every write of the table's controls while it still shows them on the table.
+class RecordedTable : public RecordingPresenter {
+public:
+    explicit RecordedTable(table::Form1& form) : form_(form) { form_.model().setPresenter(this); }
+    ~RecordedTable() override { form_.model().setPresenter(&form_.view()); }
+    RecordedTable(const RecordedTable&) = delete;
+    RecordedTable& operator=(const RecordedTable&) = delete;
+
+    void propertyChanged(const toolkit::Control& control, Property property) override {
+        RecordingPresenter::propertyChanged(control, property);
+        form_.view().propertyChanged(control, property);
+    }
+
+    // The heights a card was given, in order.
+    std::vector<int> tops(const std::string& card) const {
+        std::vector<int> values;
+        for (const toolkit::PropertyValue& value : valuesOf(card, Property::Top)) {
+            values.push_back(std::get<std::int32_t>(value));
+        }
+        return values;
+    }
+
+private:
+    table::Form1& form_;
+};
+
+// Chooses a speed in the dialog the table's menu opens, and closes it with OK.
+void chooseSpeed(MenuTable& table, const char* button) {
+    QPointer<Dialog2> dialog = openFromMenu<Dialog2>(table, "gspeed", MenuWindows::Window::Dialog2);
+    ASSERT_FALSE(dialog.isNull());
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+    QTest::mouseClick(dialog->OKButton(), Qt::LeftButton);
+    processDeletes();
+    ASSERT_TRUE(dialog.isNull());
+    ASSERT_TRUE(table.form.isEnabled());
+}
+
+// A click on one of the table's buttons, where the player sees it.
+void click(table::Form1& form, toolkit::Control& control) {
+    QTest::mouseClick(form.view().widgetFor(control), Qt::LeftButton);
+}
 
 TEST(SpeedDialog, LampShowsTheSpeedTheTableHolds) {
     struct Row {
@@ -67,14 +112,50 @@ TEST(SpeedDialog, FastShowsGreenOnReopening) {
     dialog->OKButton_Click();
 }
 
-TEST(SpeedDialog, SlowChosenMidGameIsTheStepOfTheNextMotion) {
-    Table table;
-    table.form.coin1_Click();
-    QPointer<Dialog2> dialog = openDialog<Dialog2>(table);
-    dialog->Command1_Click();
-    dialog->OKButton_Click();
-    table.form.machine().readSpeedStep();
-    EXPECT_EQ(table.form.machine().state().speedStep, 1);
+TEST(SpeedDialog, TheSpeedChosenSetsTheStepsOfTheNextDeal) {
+    struct Row {
+        const char* button;
+        int step;
+        std::size_t writes;  // each back falls from 0 to 5000
+    };
+    const Row rows[] = {{"Command1", 1, 5001}, {"Command2", 50, 101}, {"Command3", 100, 51}};
+    for (const Row& row : rows) {
+        MenuTable table;
+        ASSERT_NO_FATAL_FAILURE(chooseSpeed(table, row.button)) << row.button;
+        RecordedTable recorded(table.form);
+        click(table.form, table.form.model().coin1);
+        // Placed at the top edge first, then the fall.
+        const std::vector<int> tops = recorded.tops("Bild3");
+        ASSERT_EQ(tops.size(), 1 + row.writes) << row.button;
+        EXPECT_EQ(tops[0], 0) << row.button;
+        EXPECT_EQ(tops[2], row.step) << row.button;
+        EXPECT_EQ(tops.back(), 5000) << row.button;
+    }
+}
+
+TEST(SpeedDialog, ASpeedChosenMidGameSetsTheStepsOfTheDraw) {
+    struct Row {
+        const char* button;
+        int step;
+        std::size_t slideOut;  // 7500 down to 11100
+        std::size_t dropIn;    // 0 down to 4500
+    };
+    const Row rows[] = {
+        {"Command1", 1, 3600, 4501}, {"Command2", 50, 72, 91}, {"Command3", 100, 36, 46}};
+    for (const Row& row : rows) {
+        MenuTable table;
+        table.form.setGameSpeed(50);
+        click(table.form, table.form.model().coin1);
+        ASSERT_NO_FATAL_FAILURE(chooseSpeed(table, row.button)) << row.button;
+        RecordedTable recorded(table.form);
+        click(table.form, table.form.model().GIVE);
+        const std::vector<int> tops = recorded.tops("Bild1");
+        ASSERT_EQ(tops.size(), row.slideOut + row.dropIn) << row.button;
+        EXPECT_EQ(tops.front(), 7500 + row.step) << row.button;
+        EXPECT_EQ(tops[row.slideOut - 1], 11100) << row.button;
+        EXPECT_EQ(tops[row.slideOut + 1], row.step) << row.button;
+        EXPECT_EQ(tops.back(), 4500) << row.button;
+    }
 }
 
 TEST(SpeedDialog, ControlsAreThoseOfTheDesign) {
