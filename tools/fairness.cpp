@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -176,31 +177,17 @@ struct Result {
     double p;
 };
 
-// Pearson's statistic against given expectations; cells expected to hold nothing are
-// left out (the pair of a card with itself).
 Result chiSquare(std::string name, const std::vector<long>& observed,
                  const std::vector<double>& expected) {
-    double sum = 0;
-    double cells = 0;
-    for (std::size_t i = 0; i < observed.size(); ++i) {
-        if (expected[i] > 0) {
-            const double d = static_cast<double>(observed[i]) - expected[i];
-            sum += d * d / expected[i];
-            ++cells;
-        }
-    }
-    return {std::move(name), sum, cells - 1, quorvel::tools::chiSquareSurvival(sum, cells - 1)};
+    const quorvel::tools::ChiSquare test = quorvel::tools::chiSquareTest(observed, expected);
+    return {std::move(name), test.statistic, test.df, test.p};
 }
 
 template <typename Container>
 Result uniform(std::string name, const Container& counts, std::size_t size) {
-    std::vector<long> observed(counts.begin(), counts.begin() + static_cast<long>(size));
-    long total = 0;
-    for (long c : observed) {
-        total += c;
-    }
-    std::vector<double> expected(size, static_cast<double>(total) / static_cast<double>(size));
-    return chiSquare(std::move(name), observed, expected);
+    const quorvel::tools::ChiSquare test =
+        quorvel::tools::chiSquareUniform(std::span<const long>(counts).first(size));
+    return {std::move(name), test.statistic, test.df, test.p};
 }
 
 }  // namespace

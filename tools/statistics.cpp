@@ -1,6 +1,8 @@
 #include "statistics.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <vector>
 
 namespace quorvel::tools {
 namespace {
@@ -68,6 +70,35 @@ double poissonAtLeast(long k, double lambda) {
         below += std::exp(-lambda + i * std::log(lambda) - std::lgamma(i + 1.0));
     }
     return below >= 1 ? 0 : 1 - below;
+}
+
+ChiSquare chiSquareTest(std::span<const long> observed, std::span<const double> expected) {
+    if (observed.size() != expected.size()) {
+        throw std::invalid_argument("chi-square: observed and expected differ in length");
+    }
+    double sum = 0;
+    double cells = 0;
+    for (std::size_t i = 0; i < observed.size(); ++i) {
+        if (expected[i] > 0) {
+            const double d = static_cast<double>(observed[i]) - expected[i];
+            sum += d * d / expected[i];
+            ++cells;
+        }
+    }
+    if (cells < 2) {
+        return {};
+    }
+    return {sum, cells - 1, chiSquareSurvival(sum, cells - 1)};
+}
+
+ChiSquare chiSquareUniform(std::span<const long> observed) {
+    long total = 0;
+    for (long count : observed) {
+        total += count;
+    }
+    const double each =
+        observed.empty() ? 0 : static_cast<double>(total) / static_cast<double>(observed.size());
+    return chiSquareTest(observed, std::vector<double>(observed.size(), each));
 }
 
 }  // namespace quorvel::tools

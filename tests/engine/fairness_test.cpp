@@ -2,8 +2,10 @@
 // gamble cards follow the rules and every code is equally likely.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <set>
+#include <span>
+
+#include "tools/statistics.h"
 
 #include "fakes.h"
 
@@ -12,33 +14,23 @@ namespace {
 
 using testing::Table;
 
-// The chi-square value that df degrees of freedom exceed with probability 0.001
-// (Wilson-Hilferty; within 0.2% of the tables for df >= 30).
-double chiSquareLimit(int df) {
-    const double z = 3.0902;
-    const double a = 2.0 / (9.0 * df);
-    const double c = 1 - a + z * std::sqrt(a);
-    return df * c * c * c;
+// Each count is tested at the 0.1% level: with the seed fixed, a pass stays a pass,
+// and a generator or rule that favours a code shows far beyond it.
+constexpr double kSignificance = 0.001;
+
+// Whether counts spread evenly over their cells pass Pearson's chi-square test.
+::testing::AssertionResult even(std::span<const long> counts) {
+    const tools::ChiSquare test = tools::chiSquareUniform(counts);
+    if (test.p >= kSignificance) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "chi-square " << test.statistic << " on " << test.df
+                                         << " degrees of freedom, p = " << test.p;
 }
 
-// Pearson's statistic of counts[first..last] against equal expectation.
-template <std::size_t N>
-double chiSquare(const std::array<long, N>& counts, std::size_t first, std::size_t last) {
-    long total = 0;
-    for (std::size_t i = first; i <= last; ++i) {
-        total += counts[i];
-    }
-    const double expected = static_cast<double>(total) / static_cast<double>(last - first + 1);
-    double sum = 0;
-    for (std::size_t i = first; i <= last; ++i) {
-        const double d = static_cast<double>(counts[i]) - expected;
-        sum += d * d / expected;
-    }
-    return sum;
-}
-
-double chiSquareOfCodes(const std::array<long, 53>& counts) {
-    return chiSquare(counts, 1, 52);
+// The codes 1..52 of a count indexed by code.
+std::span<const long> codes(const std::array<long, 53>& counts) {
+    return std::span<const long>(counts).subspan(1);
 }
 
 TEST(Fairness, AMillionGamesFollowTheRulesAndFavourNoCard) {
@@ -107,13 +99,11 @@ TEST(Fairness, AMillionGamesFollowTheRulesAndFavourNoCard) {
     }
 
     for (int k = 0; k < 5; ++k) {
-        EXPECT_LT(chiSquareOfCodes(dealt[static_cast<std::size_t>(k)]), chiSquareLimit(51))
-            << "position " << k;
+        EXPECT_TRUE(even(codes(dealt[static_cast<std::size_t>(k)]))) << "position " << k;
     }
-    EXPECT_LT(chiSquareOfCodes(replacements), chiSquareLimit(51));
+    EXPECT_TRUE(even(codes(replacements))) << "replacement cards";
     for (std::size_t left = 42; left <= 47; ++left) {
-        EXPECT_LT(chiSquare(gamblePlaces[left], 0, left - 1),
-                  chiSquareLimit(static_cast<int>(left) - 1))
+        EXPECT_TRUE(even(std::span<const long>(gamblePlaces[left]).first(left)))
             << left << " codes left";
     }
     EXPECT_GT(redWins, 0);
