@@ -7,6 +7,21 @@
 
 namespace quorvel::table {
 
+QPixmap drawnPicture(PictureStore& store, const toolkit::PictureRef& picture, double factor,
+                     double ratio, QSizeF logical) {
+    const QImage drawing = store.image(picture, factor * ratio);
+    const QSize device(qRound(logical.width() * ratio), qRound(logical.height() * ratio));
+    if (drawing.isNull() || device.isEmpty()) {
+        return {};
+    }
+    QPixmap pixmap =
+        QPixmap::fromImage(drawing.size() == device ? drawing
+                                                    : drawing.scaled(device, Qt::IgnoreAspectRatio,
+                                                                     Qt::SmoothTransformation));
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
 LabelWidget::LabelWidget(const toolkit::Label& label, QWidget* parent)
     : QWidget(parent), label_(label), text_(QString::fromStdString(label.Caption())) {
     setObjectName(QString::fromStdString(label.qualifiedName()));
@@ -65,32 +80,12 @@ void ImageWidget::resizeEvent(QResizeEvent*) {
 
 void ImageWidget::render() {
     const toolkit::PictureRef& picture = image_.Picture();
-    if (picture.empty()) {
-        rendered_ = QPixmap();
-        return;
-    }
-    const double ratio = devicePixelRatioF();
-    const QImage drawing = store_.image(picture, factor_ * ratio);
-    if (drawing.isNull()) {
-        rendered_ = QPixmap();
-        return;
-    }
     QSize logical = size();
     if (!image_.Stretch()) {
         const QSize design = store_.designSize(picture);
         logical = QSize(qRound(design.width() * factor_), qRound(design.height() * factor_));
     }
-    const QSize device(qRound(logical.width() * ratio), qRound(logical.height() * ratio));
-    if (device.isEmpty()) {
-        rendered_ = QPixmap();
-        return;
-    }
-    // Scaled once here, so that a motion step only copies pixels.
-    rendered_ =
-        QPixmap::fromImage(drawing.size() == device ? drawing
-                                                    : drawing.scaled(device, Qt::IgnoreAspectRatio,
-                                                                     Qt::SmoothTransformation));
-    rendered_.setDevicePixelRatio(ratio);
+    rendered_ = drawnPicture(store_, picture, factor_, devicePixelRatioF(), logical);
 }
 
 void ImageWidget::paintEvent(QPaintEvent*) {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
+#include <QSizeF>
 #include <QString>
 #include <QWidget>
 
@@ -17,6 +18,13 @@ namespace quorvel::table {
 inline QString qtPictureName(const toolkit::PictureRef& picture) {
     return QString::fromStdString(picture.name);
 }
+
+// A picture as the table's widgets draw it: the store's drawing for the table's
+// factor on a screen of the given ratio, at a size in logical pixels. Scaled once
+// here, so that a paint, a motion step's too, only copies pixels. Null when there
+// is nothing to draw.
+QPixmap drawnPicture(PictureStore& store, const toolkit::PictureRef& picture, double factor,
+                     double ratio, QSizeF logical);
 
 // A widget that shows one control of the model. The view tells it which property
 // changed; it reads the new value from the control.

@@ -56,21 +56,9 @@ void PictureButton::rescale(const TableScale& scale) {
 void PictureButton::render() {
     const double ratio = devicePixelRatioF();
     for (Look each : {Look::Normal, Look::Down, Look::Disabled}) {
-        QPixmap& slot = rendered_[static_cast<std::size_t>(each)];
         const toolkit::PictureRef& picture = pictureFor(each);
-        const QImage drawing = store_.image(picture, factor_ * ratio);
-        const QSize design = store_.designSize(picture);
-        const QSize device(qRound(design.width() * factor_ * ratio),
-                           qRound(design.height() * factor_ * ratio));
-        if (drawing.isNull() || device.isEmpty()) {
-            slot = QPixmap();
-            continue;
-        }
-        slot = QPixmap::fromImage(
-            drawing.size() == device
-                ? drawing
-                : drawing.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        slot.setDevicePixelRatio(ratio);
+        rendered_[static_cast<std::size_t>(each)] = drawnPicture(
+            store_, picture, factor_, ratio, QSizeF(store_.designSize(picture)) * factor_);
     }
 }
 
