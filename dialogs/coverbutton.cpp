@@ -1,70 +1,50 @@
 #include "coverbutton.h"
 
-#include <QIcon>
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOption>
+#include <memory>
 
-#include "resources/resourcelibrary.h"
-
-#include "settingsdialog.h"
+#include "table/picturestore.h"
 
 namespace quorvel::dialogs {
+namespace {
+
+// The cover buttons show only the program's own pictures, found by name: one
+// store serves them all.
+table::PictureStore& programPictures() {
+    static table::PictureStore store;
+    return store;
+}
+
+toolkit::PictureRef resource(const QString& name) {
+    return name.isEmpty() ? toolkit::PictureRef()
+                          : toolkit::PictureRef::resource(name.toStdString());
+}
+
+std::unique_ptr<const toolkit::CommandButton> coverControl(const QString& picture,
+                                                           const QString& downPicture,
+                                                           const QString& disabledPicture,
+                                                           toolkit::Colour backColor) {
+    auto control = std::make_unique<toolkit::CommandButton>("", toolkit::Geometry{}, backColor);
+    control->setPicture(resource(picture));
+    control->setDownPicture(resource(downPicture));
+    control->setDisabledPicture(resource(disabledPicture));
+    return control;
+}
+
+}  // namespace
 
 CoverButton::CoverButton(const QString& picture, const QString& downPicture,
                          const QString& disabledPicture, toolkit::Colour backColor, QWidget* parent)
-    : QAbstractButton(parent),
-      picture_(picture),
-      downPicture_(downPicture),
-      disabledPicture_(disabledPicture),
-      backColor_(backColor) {
-    setToolTip(QString());
-}
+    : PictureButton(coverControl(picture, downPicture, disabledPicture, backColor),
+                    programPictures(), Style::Classic, parent) {}
 
-QString CoverButton::shownPicture() const {
-    if (!isEnabled()) {
-        return disabledPicture_.isEmpty() ? QStringLiteral("greyed ") + picture_ : disabledPicture_;
+void CoverButton::paintEvent(QPaintEvent* event) {
+    // No view rescales a dialog: the button draws its pictures for the screen it
+    // is on, again when that changes.
+    if (ratio_ != devicePixelRatioF()) {
+        ratio_ = devicePixelRatioF();
+        render();
     }
-    return isDown() ? downPicture_ : picture_;
-}
-
-QPixmap CoverButton::pixmapFor(const QString& name) const {
-    return resources::picture(name, devicePixelRatioF());
-}
-
-QPixmap CoverButton::shownPixmap() const {
-    if (!isEnabled() && disabledPicture_.isEmpty()) {
-        QStyleOption option;
-        option.initFrom(this);
-        return style()->generatedIconPixmap(QIcon::Disabled, pixmapFor(picture_), &option);
-    }
-    return pixmapFor(shownPicture());
-}
-
-void CoverButton::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    const QRect whole = rect();
-    painter.fillRect(whole, qtColour(backColor_));
-
-    const QPixmap shown = shownPixmap();
-    if (!shown.isNull()) {
-        const QSize size = shown.deviceIndependentSize().toSize();
-        QRect place(QPoint(0, 0), size);
-        place.moveCenter(whole.center());
-        if (isDown()) {
-            place.translate(1, 1);
-        }
-        painter.drawPixmap(place, shown);
-    }
-
-    // The classic bevel, turned in while held down.
-    const bool down = isDown();
-    painter.setPen(down ? QColor(Qt::black) : QColor(Qt::white));
-    painter.drawLine(whole.topLeft(), whole.topRight() - QPoint(1, 0));
-    painter.drawLine(whole.topLeft(), whole.bottomLeft() - QPoint(0, 1));
-    painter.setPen(down ? QColor(Qt::white) : QColor(Qt::black));
-    painter.drawLine(whole.bottomLeft(), whole.bottomRight());
-    painter.drawLine(whole.topRight(), whole.bottomRight());
+    PictureButton::paintEvent(event);
 }
 
 }  // namespace quorvel::dialogs

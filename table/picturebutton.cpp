@@ -1,24 +1,40 @@
 #include "picturebutton.h"
 
+#include <QIcon>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <algorithm>
+#include <utility>
 
 namespace quorvel::table {
 
 PictureButton::PictureButton(const toolkit::CommandButton& button, PictureStore& store,
                              QWidget* parent)
-    : QAbstractButton(parent), button_(button), store_(store) {
+    : PictureButton(button, store, Style::Table, parent) {}
+
+PictureButton::PictureButton(std::unique_ptr<const toolkit::CommandButton> button,
+                             PictureStore& store, Style style, QWidget* parent)
+    : PictureButton(*button, store, style, parent) {
+    ownControl_ = std::move(button);
+}
+
+PictureButton::PictureButton(const toolkit::CommandButton& button, PictureStore& store, Style style,
+                             QWidget* parent)
+    : QAbstractButton(parent), button_(button), store_(store), style_(style) {
     setObjectName(QString::fromStdString(button.qualifiedName()));
     setText(QString::fromStdString(button.Caption()));
     setToolTip(QString::fromStdString(button.ToolTipText()));
-    // The machine is played with the mouse; a focus frame would sit on the tiles.
-    setFocusPolicy(Qt::NoFocus);
+    if (style == Style::Table) {
+        // The machine is played with the mouse; a focus frame would sit on the tiles.
+        setFocusPolicy(Qt::NoFocus);
+    }
 }
 
 PictureButton::Look PictureButton::look() const {
-    // The control's own state, not the window's: a disabled window (a dialog is
-    // open) leaves its buttons looking as they were.
-    if (!button_.Enabled()) {
+    // The table's buttons show the control's own state, not the window's.
+    const bool enabled = style_ == Style::Table ? button_.Enabled() : isEnabled();
+    if (!enabled) {
         return Look::Disabled;
     }
     return isDown() ? Look::Down : Look::Normal;
@@ -31,8 +47,16 @@ const toolkit::PictureRef& PictureButton::pictureFor(Look look) const {
     return own.empty() ? button_.Picture() : own;
 }
 
+bool PictureButton::greyed(Look look) const {
+    return style_ == Style::Classic && look == Look::Disabled && button_.DisabledPicture().empty();
+}
+
 QString PictureButton::shownPicture() const {
-    return qtPictureName(pictureFor(look()));
+    const Look current = look();
+    if (greyed(current)) {
+        return QStringLiteral("greyed ") + picture();
+    }
+    return qtPictureName(pictureFor(current));
 }
 
 void PictureButton::sync(toolkit::Property property) {
@@ -72,25 +96,46 @@ void PictureButton::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), back);
 
     const Look current = look();
-    const QPixmap& pixmap = rendered_[static_cast<std::size_t>(current)];
+    const bool down = current == Look::Down;
+    QPixmap pixmap = rendered_[static_cast<std::size_t>(current)];
+    if (greyed(current)) {
+        QStyleOption option;
+        option.initFrom(this);
+        pixmap = style()->generatedIconPixmap(QIcon::Disabled, pixmap, &option);
+    }
     if (!pixmap.isNull()) {
         const QSizeF logical = pixmap.deviceIndependentSize();
-        const QPointF corner((width() - logical.width()) / 2.0,
-                             (height() - logical.height()) / 2.0);
-        painter.drawPixmap(corner.toPoint(), pixmap);
+        QPoint corner =
+            QPointF((width() - logical.width()) / 2.0, (height() - logical.height()) / 2.0)
+                .toPoint();
+        if (down && style_ == Style::Classic) {
+            corner += QPoint(1, 1);
+        }
+        painter.drawPixmap(corner, pixmap);
     }
 
-    // A raised bevel, sunk while held down, one design pixel wide at any scale.
-    const int edge = std::max(1, qRound(factor_));
-    const bool dim = back.value() < 64;  // black has no lighter or darker shade
-    const QColor highlight = dim ? QColor(0x80, 0x80, 0x80) : back.lighter(150);
-    const QColor shadow = dim ? QColor(0x20, 0x20, 0x20) : back.darker(200);
-    const QColor topLeft = current == Look::Down ? shadow : highlight;
-    const QColor bottomRight = current == Look::Down ? highlight : shadow;
-    painter.fillRect(0, 0, width(), edge, topLeft);
-    painter.fillRect(0, 0, edge, height(), topLeft);
-    painter.fillRect(0, height() - edge, width(), edge, bottomRight);
-    painter.fillRect(width() - edge, 0, edge, height(), bottomRight);
+    // A raised bevel, sunk while held down: the classic one of one-pixel lines,
+    // the table's one design pixel wide at any scale.
+    if (style_ == Style::Classic) {
+        const QRect whole = rect();
+        painter.setPen(down ? QColor(Qt::black) : QColor(Qt::white));
+        painter.drawLine(whole.topLeft(), whole.topRight() - QPoint(1, 0));
+        painter.drawLine(whole.topLeft(), whole.bottomLeft() - QPoint(0, 1));
+        painter.setPen(down ? QColor(Qt::white) : QColor(Qt::black));
+        painter.drawLine(whole.bottomLeft(), whole.bottomRight());
+        painter.drawLine(whole.topRight(), whole.bottomRight());
+    } else {
+        const int edge = std::max(1, qRound(factor_));
+        const bool dim = back.value() < 64;  // black has no lighter or darker shade
+        const QColor highlight = dim ? QColor(0x80, 0x80, 0x80) : back.lighter(150);
+        const QColor shadow = dim ? QColor(0x20, 0x20, 0x20) : back.darker(200);
+        const QColor topLeft = down ? shadow : highlight;
+        const QColor bottomRight = down ? highlight : shadow;
+        painter.fillRect(0, 0, width(), edge, topLeft);
+        painter.fillRect(0, 0, edge, height(), topLeft);
+        painter.fillRect(0, height() - edge, width(), edge, bottomRight);
+        painter.fillRect(width() - edge, 0, edge, height(), bottomRight);
+    }
 }
 
 }  // namespace quorvel::table

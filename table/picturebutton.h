@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QPixmap>
 #include <array>
+#include <memory>
 
 #include "controlwidgets.h"
 
@@ -10,7 +11,8 @@ namespace quorvel::table {
 
 // A command button of the graphical style: its back colour with a bevel, and its
 // normal picture, the pressed one while held down, the disabled one while disabled.
-// A look without a picture of its own shows the normal picture.
+// A look without a picture of its own shows the normal picture, except that a
+// classic button greys it.
 class PictureButton : public QAbstractButton, public ControlView {
     Q_OBJECT
     Q_PROPERTY(QString picture READ picture)
@@ -21,6 +23,12 @@ class PictureButton : public QAbstractButton, public ControlView {
 
 public:
     enum class Look { Normal, Down, Disabled };
+    // The table's buttons are played with the mouse alone and show their control's
+    // state, so a disabled window (a dialog is open) leaves them looking as they
+    // were; their bevel is shaded from the back colour. The dialogs' classic buttons
+    // take the keyboard focus, grey with their window, press their picture in by a
+    // pixel and have a white and black bevel.
+    enum class Style { Table, Classic };
 
     PictureButton(const toolkit::CommandButton& button, PictureStore& store, QWidget* parent);
 
@@ -39,14 +47,29 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    // A button that no model holds keeps its control itself.
+    PictureButton(std::unique_ptr<const toolkit::CommandButton> button, PictureStore& store,
+                  Style style, QWidget* parent);
+
+    const toolkit::CommandButton& control() const { return button_; }
+    // Draws the pictures anew for the table's factor and the widget's screen.
+    void render();
+
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const toolkit::PictureRef& pictureFor(Look look) const;
-    void render();
+    PictureButton(const toolkit::CommandButton& button, PictureStore& store, Style style,
+                  QWidget* parent);
 
+    const toolkit::PictureRef& pictureFor(Look look) const;
+    // The platform's greyed rendering of the normal picture stands in for a missing
+    // disabled one.
+    bool greyed(Look look) const;
+
+    std::unique_ptr<const toolkit::CommandButton> ownControl_;
     const toolkit::CommandButton& button_;
     PictureStore& store_;
+    Style style_;
     double factor_ = 1.0;
     std::array<QPixmap, 3> rendered_;  // by Look
 };
