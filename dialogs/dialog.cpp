@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "table/form1.h"
+#include "ui/designbutton.h"
 
 namespace quorvel::dialogs {
 
@@ -26,10 +27,8 @@ Dialog::Dialog(table::Form1& table, QWidget* parent)
         option->setPalette(colours);
     }
 
-    Command1_ = new QPushButton(QStringLiteral("OK"), this);
-    Command1_->setObjectName(QStringLiteral("Command1"));
-    Command1_->setGeometry(twipsRect(240, 1560, 1215, 375));
-    Command1_->setAutoDefault(false);
+    Command1_ =
+        designButton(this, "Command1", QStringLiteral("OK"), twipsRect(240, 1560, 1215, 375));
 
     connect(Option1_, &QRadioButton::clicked, this, &Dialog::Option1_Click);
     connect(Option2_, &QRadioButton::clicked, this, &Dialog::Option2_Click);

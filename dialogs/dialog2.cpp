@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "table/form1.h"
+#include "ui/designbutton.h"
 
 #include "shapewidget.h"
 
@@ -13,17 +14,14 @@ Dialog2::Dialog2(table::Form1& table, QWidget* parent)
                      3195) {
     moveToTwips(2760, 3750);
 
-    auto button = [this](const char* name, const QString& caption, QRect place) {
-        auto* made = new QPushButton(caption, this);
-        made->setObjectName(QLatin1String(name));
-        made->setGeometry(place);
-        made->setAutoDefault(false);
-        return made;
-    };
-    Command1_ = button("Command1", QStringLiteral("slow"), twipsRect(240, 360, 1455, 375));
-    Command2_ = button("Command2", QStringLiteral("normal"), twipsRect(240, 960, 1455, 375));
-    Command3_ = button("Command3", QStringLiteral("fast"), twipsRect(240, 1560, 1455, 375));
-    OKButton_ = button("OKButton", QStringLiteral("OK"), twipsRect(360, 2640, 1215, 375));
+    Command1_ =
+        designButton(this, "Command1", QStringLiteral("slow"), twipsRect(240, 360, 1455, 375));
+    Command2_ =
+        designButton(this, "Command2", QStringLiteral("normal"), twipsRect(240, 960, 1455, 375));
+    Command3_ =
+        designButton(this, "Command3", QStringLiteral("fast"), twipsRect(240, 1560, 1455, 375));
+    OKButton_ =
+        designButton(this, "OKButton", QStringLiteral("OK"), twipsRect(360, 2640, 1215, 375));
 
     Shape1_ = new ShapeWidget(this);
     Shape1_->setObjectName(QStringLiteral("Shape1"));

@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "table/form1.h"
+#include "ui/designbutton.h"
 
 #include "drivelist.h"
 #include "filelist.h"
@@ -22,16 +23,6 @@ void whiteList(QWidget* list) {
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Text, Qt::black);
     list->setPalette(colours);
-}
-
-QPushButton* addButton(QWidget* parent, const char* name, const QString& caption,
-                       const QString& tip, QRect place) {
-    auto* made = new QPushButton(caption, parent);
-    made->setObjectName(QLatin1String(name));
-    made->setToolTip(tip);
-    made->setGeometry(place);
-    made->setAutoDefault(false);
-    return made;
 }
 
 }  // namespace
@@ -82,13 +73,14 @@ Dialog4::Dialog4(table::Form1& table, QWidget* parent)
     Check1_->setEnabled(false);
 
     Command3_ =
-        addButton(this, "Command3", QStringLiteral("Assign"),
-                  QStringLiteral("Assign picture to background"), twipsRect(2280, 2280, 1215, 375));
-    Command2_ = addButton(this, "Command2", QStringLiteral("Reset"),
-                          QStringLiteral("Remove picture from background"),
-                          twipsRect(2280, 2760, 1215, 375));
-    Command1_ = addButton(this, "Command1", QStringLiteral("Back >>"),
-                          QStringLiteral("Back to Quorvel"), twipsRect(2280, 3480, 1215, 375));
+        designButton(this, "Command3", QStringLiteral("Assign"), twipsRect(2280, 2280, 1215, 375));
+    Command3_->setToolTip(QStringLiteral("Assign picture to background"));
+    Command2_ =
+        designButton(this, "Command2", QStringLiteral("Reset"), twipsRect(2280, 2760, 1215, 375));
+    Command2_->setToolTip(QStringLiteral("Remove picture from background"));
+    Command1_ =
+        designButton(this, "Command1", QStringLiteral("Back >>"), twipsRect(2280, 3480, 1215, 375));
+    Command1_->setToolTip(QStringLiteral("Back to Quorvel"));
 
     Label1_ = new QLabel(this);
     Label1_->setObjectName(QStringLiteral("Label1"));

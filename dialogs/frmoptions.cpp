@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "table/form1.h"
+#include "ui/designbutton.h"
 
 #include "swatchbutton.h"
 
@@ -35,10 +36,7 @@ frmOptions::frmOptions(table::Form1& table, QWidget* parent)
     Label_backcolor_->setAutoFillBackground(true);
     setSampleColour(kGreen);
 
-    cmdOK_ = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setGeometry(twipsRect(960, 1920, 1095, 375));
-    cmdOK_->setAutoDefault(false);
+    cmdOK_ = designButton(this, "cmdOK", QStringLiteral("&OK"), twipsRect(960, 1920, 1095, 375));
 
     connect(change_to_green_, &QAbstractButton::clicked, this, &frmOptions::change_to_green_Click);
     connect(change_to_black_, &QAbstractButton::clicked, this, &frmOptions::change_to_black_Click);

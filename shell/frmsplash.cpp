@@ -10,6 +10,7 @@
 #include "resources/resourcelibrary.h"
 #include "table/form1.h"
 #include "toolkit/picturenames.h"
+#include "ui/designbutton.h"
 #include "ui/version.h"
 
 #include "shellwidgets.h"
@@ -60,19 +61,13 @@ frmSplash::frmSplash(Windows& windows)
                          QStringLiteral("Only playable with screenresoulution: 1024x786"),
                          twipsRect(240, 3240, 4095, 255));
 
-    Command2 = new QPushButton(QStringLiteral("HELP"), Frame1);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(twipsRect(4800, 2640, 1455, 375));
-    Command1 = new QPushButton(QStringLiteral("START"), Frame1);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(twipsRect(4800, 3120, 1455, 375));
+    Command2 = designButton(Frame1, "Command2", QStringLiteral("HELP"),
+                            twipsRect(4800, 2640, 1455, 375), smallFont());
+    Command1 = designButton(Frame1, "Command1", QStringLiteral("START"),
+                            twipsRect(4800, 3120, 1455, 375), smallFont());
     QPalette green = Command1->palette();
     green.setColor(QPalette::Button, QColor(0x00, 0xC0, 0x00));
     Command1->setPalette(green);
-    for (QPushButton* button : {Command1, Command2}) {
-        button->setFont(smallFont());
-        button->setAutoDefault(false);
-    }
     connect(Command1, &QPushButton::clicked, this, &frmSplash::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmSplash::Command2_Click);
 }

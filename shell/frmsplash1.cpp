@@ -8,6 +8,7 @@
 #include "resources/resourcelibrary.h"
 #include "table/form1.h"
 #include "toolkit/picturenames.h"
+#include "ui/designbutton.h"
 #include "ui/version.h"
 
 #include "iconpointer.h"
@@ -47,10 +48,8 @@ frmSplash1::frmSplash1(Windows& windows)
     Image1->setGeometry(twipsRect(240, 120, 3270, 525));
     Image1->setPixmap(resources::picture(toolkit::pictures::kInfoLogo, devicePixelRatioF()));
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(twipsRect(6840, 120, 1095, 375));
-    Command1->setFont(smallFont());
+    Command1 = designButton(this, "Command1", QStringLiteral("OK"), twipsRect(6840, 120, 1095, 375),
+                            smallFont());
     connect(Command1, &QPushButton::clicked, this, &frmSplash1::Command1_Click);
 
     Label2 = designLabel(this, "Label2", QString::fromLatin1(version::kInfoBoxLine),

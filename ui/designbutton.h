@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFont>
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+#include <optional>
+
+namespace quorvel {
+
+// A push button of a designed window: its name, caption and place (twipsRect),
+// in the window's font unless given one. Never a dialog's automatic default: Enter
+// presses none of the designed buttons.
+inline QPushButton* designButton(QWidget* parent, const char* name, const QString& caption,
+                                 QRect place, const std::optional<QFont>& font = std::nullopt) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    if (font) {
+        button->setFont(*font);
+    }
+    return button;
+}
+
+}  // namespace quorvel
