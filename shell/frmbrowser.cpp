@@ -56,10 +56,6 @@ void ignoringFailures(Action&& action) {
     }
 }
 
-QRect place(int left, int top, int width, int height) {
-    return {px(left), px(top), px(width), px(height)};
-}
-
 }  // namespace
 
 frmBrowser::frmBrowser(std::unique_ptr<WebBrowser> browser, QWidget* parent)
@@ -80,12 +76,12 @@ frmBrowser::frmBrowser(std::unique_ptr<WebBrowser> browser, QWidget* parent)
     // The file list serves only for its Path: the current folder at creation.
     File1->setObjectName(QStringLiteral("File1"));
     File1->setProperty("Path", QDir::currentPath());
-    File1->setGeometry(place(5280, 480, 375, 285));
+    File1->setGeometry(twipsRect(5280, 480, 375, 285));
     File1->hide();
 
     picAddress->setObjectName(QStringLiteral("picAddress"));
     lblAddress->setObjectName(QStringLiteral("lblAddress"));
-    lblAddress->setGeometry(place(kLabelLeft, kLabelTop, kLabelWidth, kLabelHeight));
+    lblAddress->setGeometry(twipsRect(kLabelLeft, kLabelTop, kLabelWidth, kLabelHeight));
     lblAddress->setBuddy(cboAddress);
     cboAddress->setObjectName(QStringLiteral("cboAddress"));
     cboAddress->setEditable(true);
@@ -93,7 +89,7 @@ frmBrowser::frmBrowser(std::unique_ptr<WebBrowser> browser, QWidget* parent)
     // and not completed from the list either.
     cboAddress->setInsertPolicy(QComboBox::NoInsert);
     cboAddress->setCompleter(nullptr);
-    cboAddress->setGeometry(place(kAddressLeft, kAddressTop, kAddressWidth, kAddressHeight));
+    cboAddress->setGeometry(twipsRect(kAddressLeft, kAddressTop, kAddressWidth, kAddressHeight));
     cboAddress->lineEdit()->installEventFilter(this);
     connect(cboAddress, &QComboBox::activated, this, &frmBrowser::cboAddress_Click);
 
