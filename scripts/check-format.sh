@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fails when a C++ source differs from what clang-format makes of it.
+# Fails when a C++ source differs from what clang-format makes of it, or when a test
+# uses a QtTest verify macro, which cannot fail a GoogleTest test.
 # The files are found in the source folders, not asked of git: a source tarball or
 # a fresh machine has no git, and a check that sees no files has checked nothing.
 set -euo pipefail
@@ -17,3 +18,11 @@ if [ -z "$list" ]; then
 fi
 clang-format --dry-run -Werror "${files[@]}"
 echo "formatting: ${#files[@]} files clean"
+
+# QtTest's verify macros record a failure in QtTest's own log and return, which
+# GoogleTest never reads: in a GoogleTest body they can never fail a test.
+if grep -n -E '\b(QVERIFY|QCOMPARE|QTRY_[A-Z_]+|QFAIL|QEXPECT_FAIL)\b' \
+        $(printf '%s\n' "${files[@]}" | grep -E '^(tests|bench)/'); then
+    echo "formatting: QtTest verify macros in GoogleTest code (above); use EXPECT/ASSERT" >&2
+    exit 1
+fi

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <cctype>
+#include <string>
 
 #include "resources/resourcelibrary.h"
 #include "toolkit/picturenames.h"
@@ -48,6 +50,14 @@ TEST(PictureLookup, HoldsNoPictureBeyondTheExpectedOnes) {
     EXPECT_EQ(expected - actual, QSet<QString>());
 }
 
+// A row's name in ctest: its text with every other character an underscore.
+std::string rowName(std::string text) {
+    for (char& c : text) {
+        c = std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+    }
+    return text.empty() ? std::string("empty") : text;
+}
+
 struct Spelling {
     const char* asked;
     const char* canonical;
@@ -68,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Spelling{"kreuz2", "KREUZ2"}, Spelling{"pikjack", "PIKJACK"},
                     Spelling{"karo10", "KARO10"}, Spelling{"button1", "BUTTON1"},
                     Spelling{"Button2", "BUTTON2"}, Spelling{"blackqv", "BLACKQV"},
-                    Spelling{"coin4_pressed", "COIN4_PRESSED"}, Spelling{"held", "HELD"}));
+                    Spelling{"coin4_pressed", "COIN4_PRESSED"}, Spelling{"held", "HELD"}),
+    [](const testing::TestParamInfo<Spelling>& row) { return rowName(row.param.asked); });
 
 class UnknownName : public testing::TestWithParam<const char*> {};
 
@@ -82,7 +93,10 @@ TEST_P(UnknownName, GivesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Names, UnknownName,
                          testing::Values("", "herz1", "herzace ", "106", "100", "102.png",
-                                         "HERZACE@2x", "pictures.qrc", ":/pictures/101.png"));
+                                         "HERZACE@2x", "pictures.qrc", ":/pictures/101.png"),
+                         [](const testing::TestParamInfo<const char*>& row) {
+                             return rowName(row.param);
+                         });
 
 TEST(PictureLookup, RefusesScalesItDoesNotDraw) {
     EXPECT_TRUE(res::pictureImage(u"101", 0).isNull());
@@ -108,7 +122,10 @@ INSTANTIATE_TEST_SUITE_P(Ratios, ScreenScale,
                          testing::Values(ScreenRatio{0.5, 1}, ScreenRatio{1.0, 1},
                                          ScreenRatio{1.25, 2}, ScreenRatio{2.0, 2},
                                          ScreenRatio{2.5, 3}, ScreenRatio{3.0, 3},
-                                         ScreenRatio{4.0, 3}));
+                                         ScreenRatio{4.0, 3}),
+                         [](const testing::TestParamInfo<ScreenRatio>& row) {
+                             return rowName("ratio" + std::to_string(row.param.ratio).substr(0, 4));
+                         });
 
 TEST(PictureLookup, IconsOfferEverySize) {
     const QList<QSize> deck = res::tableIcon().availableSizes();

@@ -25,7 +25,14 @@ INSTANTIATE_TEST_SUITE_P(
     Folders, StartingAddress,
     ::testing::Values(StartCase{"/home/player/game", "/home/player/game/index.html"},
                       StartCase{"/", "//index.html"},
-                      StartCase{"/opt/quorvel share", "/opt/quorvel share/index.html"}));
+                      StartCase{"/opt/quorvel share", "/opt/quorvel share/index.html"}),
+    [](const ::testing::TestParamInfo<StartCase>& row) {
+        std::string name = row.param.folder;
+        for (char& c : name) {
+            c = c == '/' || c == ' ' ? '_' : c;
+        }
+        return "folder" + name;
+    });
 
 struct UrlCase {
     const char* name;

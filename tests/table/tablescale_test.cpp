@@ -36,7 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
         FitRow{QSize(1024, 1000), 1.0, QRect(0, 139, 1024, 721)},
         // A full-HD screen under a menu bar: the height rules.
         FitRow{QSize(1920, 1051), 1051.0 / 721, QRect(213, 0, 1493, 1051)},
-        FitRow{QSize(512, 721), 0.5, QRect(0, 180, 512, 361)}));
+        FitRow{QSize(512, 721), 0.5, QRect(0, 180, 512, 361)}),
+    [](const ::testing::TestParamInfo<FitRow>& row) {
+        return std::to_string(row.param.inner.width()) + "x" +
+               std::to_string(row.param.inner.height());
+    });
 
 TEST(TableScale, MapsTwipsToPixelsByRoundingBothEdges) {
     const TableScale doubled = TableScale::fitting(QSize(2048, 1442));
