@@ -34,7 +34,7 @@ frmOptions::frmOptions(table::Form1& table, QWidget* parent)
     Label_backcolor_->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label_backcolor_->setLineWidth(1);
     Label_backcolor_->setAutoFillBackground(true);
-    setSampleColour(kGreen);
+    showSample(kGreen);
 
     cmdOK_ = designButton(this, "cmdOK", QStringLiteral("&OK"), twipsRect(960, 1920, 1095, 375));
 
@@ -48,6 +48,11 @@ frmOptions::frmOptions(table::Form1& table, QWidget* parent)
 }
 
 void frmOptions::setSampleColour(toolkit::Colour colour) {
+    showSample(colour);
+}
+
+// Not virtual, so the constructor can colour the field before the object is whole.
+void frmOptions::showSample(toolkit::Colour colour) {
     sample_ = colour;
     QPalette colours = Label_backcolor_->palette();
     colours.setColor(QPalette::Window, qtColour(colour));

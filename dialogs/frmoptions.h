@@ -55,6 +55,7 @@ protected:
 
 private:
     void choose(toolkit::Colour colour);
+    void showSample(toolkit::Colour colour);
 
     toolkit::Colour sample_ = kGreen;
     SwatchButton* change_to_green_;
