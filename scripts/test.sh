@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds Quorvel and runs every check: the test suite (windows under a virtual X
-# server), the formatting check, and the engine tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# Installs what it needs, builds Quorvel and runs every check: the formatting check,
+# the Qt-free tests under AddressSanitizer and UndefinedBehaviorSanitizer, the soak
+# (ten thousand games clicked on the real table under the sanitizers), clang-tidy and
+# cppcheck, then the whole test suite under a virtual X server, which includes the
+# desktop scenarios that start their own X server and window manager.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
