@@ -192,12 +192,22 @@ void Form1::runGame(const std::function<void()>& action) {
         return;
     }
     const QScopedValueRollback running(gameRunning_, true);
+    bool failed = false;
+    QString reason;
     try {
         action();
     } catch (const std::exception& failure) {
-        recoverFromFailure(QString::fromUtf8(failure.what()));
+        failed = true;
+        reason = QString::fromUtf8(failure.what());
     } catch (...) {
-        recoverFromFailure(tr("An unknown fault."));
+        failed = true;
+        reason = tr("An unknown fault.");
+    }
+    // Clicks and keys that reached the table while its cards moved are dropped, so
+    // the next one acts on what the player saw.
+    view_->endMotion();
+    if (failed) {
+        recoverFromFailure(reason);
     }
 }
 

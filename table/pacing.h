@@ -4,9 +4,11 @@
 
 namespace quorvel::table {
 
-// How long each step of a motion stays on screen at least. A deal at normal speed
-// is 5 x 101 steps, so one millisecond makes it last about half a second on any
-// machine fast enough to paint a step in less.
+// How long a motion's frame stays on screen at least. A frame is held each time the
+// moving control has gone one design pixel: a deal at normal speed is 5 x 101 steps
+// of 50 twips, so one millisecond makes it last about half a second on any machine
+// fast enough to paint a step in less; the slow speed's twip-long steps are held
+// every fifteenth.
 inline constexpr std::chrono::microseconds kMotionStepInterval{1000};
 
 }  // namespace quorvel::table

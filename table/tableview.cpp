@@ -1,8 +1,13 @@
 #include "tableview.h"
 
+#include <QApplication>
 #include <QResizeEvent>
+#include <QWindow>
 #include <algorithm>
+#include <cstdlib>
 #include <thread>
+
+#include "ui/twips.h"
 
 #include "pacing.h"
 #include "picturebutton.h"
@@ -42,7 +47,7 @@ void TableView::addWidget(Control& control, Extra&... extra) {
     auto* widget = new Widget(control, extra..., surface_);
     widget->setVisible(control.Visible());
     widget->setEnabled(control.Enabled());
-    entries_.emplace(&control, Entry{widget, widget});
+    entries_.emplace(&control, Entry{widget, widget, QPoint(control.Left(), control.Top())});
 }
 
 QWidget* TableView::widgetFor(const toolkit::Control& control) const {
@@ -77,7 +82,7 @@ void TableView::propertyChanged(const toolkit::Control& control, toolkit::Proper
     if (found == entries_.end()) {
         return;
     }
-    const Entry& entry = found->second;
+    Entry& entry = found->second;
     QWidget* widget = entry.widget;
     switch (property) {
         case toolkit::Property::Top:
@@ -108,13 +113,19 @@ void TableView::propertyChanged(const toolkit::Control& control, toolkit::Proper
     }
 }
 
-void TableView::moveControl(const toolkit::Control& control, const Entry& entry, bool motionStep) {
+void TableView::moveControl(const toolkit::Control& control, Entry& entry, bool motionStep) {
     QWidget* widget = entry.widget;
     const bool shown = widget->isVisible();
-    // A step nobody sees needs no time on screen.
-    if (pacing_ && motionStep && shown) {
+    // A step nobody sees needs no time on screen, and one that has not yet taken the
+    // control a design pixel from its last held place needs none either: the slow
+    // speed moves a twip a step, and holding each would make a deal last half a minute.
+    const QPoint at(control.Left(), control.Top());
+    const QPoint moved = at - entry.heldAt;
+    if (pacing_ && motionStep && shown &&
+        std::max(std::abs(moved.x()), std::abs(moved.y())) >= kTwipsPerPixel) {
         holdUntilNextStep();
         nextStep_ = std::chrono::steady_clock::now() + kMotionStepInterval;
+        entry.heldAt = at;
     }
     const QRect before = widget->geometry();
     const QRect after = scale_.toPixels(control.geometry());
@@ -129,18 +140,75 @@ void TableView::moveControl(const toolkit::Control& control, const Entry& entry,
     }
 }
 
-void TableView::holdUntilNextStep() const {
-    // Only a sleep: a spin that yields near the end hands the core to whatever else
-    // is runnable, for a whole time slice of several milliseconds on a busy machine,
-    // which made each step there take three times as long. A sleep wakes at most a
-    // timer's slack late, and a waking program takes the core back at once.
+void TableView::holdUntilNextStep() {
+    if (!inMotion_) {
+        inMotion_ = true;
+        qApp->installEventFilter(this);
+    }
+    // The window system is answered while the step is on screen: the window repaints
+    // when uncovered, follows its window manager and answers its liveness ping. Input
+    // for the table arrives here too and is dropped (eventFilter); the steps stay in
+    // order because no game handler can start while one runs.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // Then only a sleep: a spin that yields near the end hands the core to whatever
+    // else is runnable, for a whole time slice of several milliseconds on a busy
+    // machine. A sleep wakes at most a timer's slack late, and a waking program takes
+    // the core back at once.
     std::this_thread::sleep_until(nextStep_);
+}
+
+void TableView::endMotion() {
+    if (!inMotion_) {
+        return;
+    }
+    // What the window system delivered after the last held step is still the motion's.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    qApp->removeEventFilter(this);
+    inMotion_ = false;
+}
+
+bool TableView::isTableInput(QObject* watched, const QEvent* event) const {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonRelease:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+            break;
+        default:
+            return false;
+    }
+    // The input reaches the table's window first, then its widget; other windows
+    // (the help, the statistics) take input as always.
+    const QWidget* table = window();
+    if (const auto* widget = qobject_cast<const QWidget*>(watched)) {
+        return widget->window() == table;
+    }
+    return watched == table->windowHandle();
+}
+
+bool TableView::eventFilter(QObject* watched, QEvent* event) {
+    if (inMotion_ && isTableInput(watched, event)) {
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TableView::paintNow(const QRegion& region) {
     // A synchronous repaint of the region the control left and the one it entered:
-    // the step is on screen (flushed) before the game writes the next one. No events
-    // are processed here, so no input is handled while a motion runs.
+    // the step is on screen (flushed) before the game writes the next one.
     if (surface_->isVisible()) {
         surface_->repaint(region);
     }

@@ -14,8 +14,10 @@ namespace quorvel::table {
 
 // The table as the player sees it: one widget per control of the model, stacked as
 // designed, scaled to fit, centred on the table colour. It mirrors every change of
-// the model at once and paints it before the game goes on; the steps of a motion
-// are also held on screen for a fixed interval, so that they can be seen.
+// the model at once and paints it before the game goes on. A motion is held on
+// screen for a fixed interval each time a control has moved a design pixel, so it
+// can be seen and lasts as long on any screen; while it is held the window stays
+// alive to its window system, and input aimed at the table is dropped.
 class TableView : public QWidget, public toolkit::Presenter {
     Q_OBJECT
 
@@ -28,6 +30,12 @@ public:
     void setPacing(bool on) { pacing_ = on; }
     bool pacing() const { return pacing_; }
 
+    // Called when a game handler is done: input that reached the table while a
+    // motion of it was held is dropped, then the table takes input again.
+    void endMotion();
+    // A motion is being held on screen (between its first held step and endMotion).
+    bool inMotion() const { return inMotion_; }
+
     const TableScale& scale() const { return scale_; }
     // The design area; every control's widget is its child.
     QWidget* surface() const { return surface_; }
@@ -38,18 +46,22 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Entry {
         QWidget* widget;
         ControlView* view;
+        // Where the control stood, in twips, when a step of it was last held.
+        QPoint heldAt;
     };
 
     template <typename Widget, typename Control, typename... Extra>
     void addWidget(Control& control, Extra&... extra);
     void applyScale();
-    void moveControl(const toolkit::Control& control, const Entry& entry, bool motionStep);
-    void holdUntilNextStep() const;
+    void moveControl(const toolkit::Control& control, Entry& entry, bool motionStep);
+    void holdUntilNextStep();
+    bool isTableInput(QObject* watched, const QEvent* event) const;
     void paintNow(const QRegion& region);
 
     toolkit::Form1Model& model_;
@@ -59,6 +71,7 @@ private:
     std::unordered_map<const toolkit::Control*, Entry> entries_;
     toolkit::Colour tableColour_ = 0x000000;
     bool pacing_ = true;
+    bool inMotion_ = false;
     std::chrono::steady_clock::time_point nextStep_{};
 };
 
