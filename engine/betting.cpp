@@ -21,9 +21,7 @@ void Machine::placeBet(int bet) {
     setCoinsEnabled(false);
     scalePaytable(bet);
     deal();
-    if (observer_ != nullptr) {
-        observer_->betPlaced(bet);
-    }
+    tellObserver([bet](GameObserver& observer) { observer.betPlaced(bet); });
 }
 
 void Machine::scalePaytable(int bet) {

@@ -32,9 +32,8 @@ void Machine::takeWin() {
     showYouWinBanner();
     form_.Signatur.setVisible(true);
     restRedAndBlack();
-    if (observer_ != nullptr) {
-        observer_->gameEnded(state_.winAmount, state_.credits);
-    }
+    tellObserver(
+        [this](GameObserver& observer) { observer.gameEnded(state_.winAmount, state_.credits); });
 }
 
 void Machine::closeGamble() {
@@ -89,9 +88,8 @@ void Machine::gambleTurn(GambleChoice choice) {
             }
         }
         showGambleFace(state_.gambleCard);
-        if (observer_ != nullptr) {
-            observer_->gambleTurnPlayed(true, state_.winAmount);
-        }
+        tellObserver(
+            [this](GameObserver& observer) { observer.gambleTurnPlayed(true, state_.winAmount); });
         if (state_.gambleCount >= 5 && state_.winAmount >= 1) {
             state_.credits = saturatingAdd(state_.credits, state_.winAmount);
             form_.Wert_of_win.setCaption(std::to_string(state_.winAmount));
@@ -101,9 +99,9 @@ void Machine::gambleTurn(GambleChoice choice) {
             showYouWinBanner();
             form_.Signatur.setVisible(true);
             playSound(player_, state_.gambleWinSound);
-            if (observer_ != nullptr) {
-                observer_->gameEnded(state_.winAmount, state_.credits);
-            }
+            tellObserver([this](GameObserver& observer) {
+                observer.gameEnded(state_.winAmount, state_.credits);
+            });
         }
         return;
     }
@@ -121,10 +119,8 @@ void Machine::gambleTurn(GambleChoice choice) {
     form_.Signatur.setVisible(true);
     form_.GameOver.setVisible(true);
     playSound(player_, state_.loseSound);
-    if (observer_ != nullptr) {
-        observer_->gambleTurnPlayed(false, 0);
-        observer_->gameEnded(0, state_.credits);
-    }
+    tellObserver([](GameObserver& observer) { observer.gambleTurnPlayed(false, 0); });
+    tellObserver([this](GameObserver& observer) { observer.gameEnded(0, state_.credits); });
 }
 
 }  // namespace quorvel::engine

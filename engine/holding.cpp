@@ -67,22 +67,20 @@ void Machine::draw() {
     for (int k = 0; k < 5; ++k) {
         form_.card(k).setEnabled(false);
     }
-    if (observer_ != nullptr) {
+    tellObserver([this](GameObserver& observer) {
         std::array<CardCode, 5> dealt{};
         unsigned held = 0;
         for (int k = 0; k < 5; ++k) {
             dealt[static_cast<std::size_t>(k)] = state_.previousHand[k];
             held |= state_.holdMark[k] == 1 ? 1u << k : 0u;
         }
-        observer_->handDrawn(dealt, held, hitCategory(state_), state_.winAmount);
-    }
+        observer.handDrawn(dealt, held, hitCategory(state_), state_.winAmount);
+    });
     if (state_.winAmount < 1) {
         showGameOverBanner();
         form_.Signatur.setVisible(true);
         form_.GameOver.setVisible(true);
-        if (observer_ != nullptr) {
-            observer_->gameEnded(0, state_.credits);
-        }
+        tellObserver([this](GameObserver& observer) { observer.gameEnded(0, state_.credits); });
         return;
     }
     setCoinsEnabled(false);

@@ -31,7 +31,8 @@ public:
     Machine(toolkit::Form1Model& form, toolkit::MediaPlayer& player,
             toolkit::PictureLoader& pictures, Random& random);
 
-    // At most one observer; nullptr for none.
+    // At most one observer; nullptr for none. Whatever it throws stays with it: the
+    // game goes on as if nobody watched.
     void setObserver(GameObserver* observer) { observer_ = observer; }
 
     // Derived from the controls the rules enable, so it is meant to be read between
@@ -107,6 +108,20 @@ private:
     void closeGamble();
     // red and Black between gambles: off, in their idle colours.
     void restRedAndBlack();
+    // The one way the observer is called. An observer only watches (meters, a
+    // strategy analyser on a thread of its own), so its failure must never stop a
+    // game half-way: a win unpaid, a finished deal voided.
+    template <typename Call>
+    void tellObserver(Call call) noexcept {
+        if (observer_ == nullptr) {
+            return;
+        }
+        try {
+            call(*observer_);
+        } catch (...) {
+            // Its own affair; the game owes it nothing.
+        }
+    }
 
     toolkit::Form1Model& form_;
     toolkit::MediaPlayer& player_;

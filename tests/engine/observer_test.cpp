@@ -1,0 +1,140 @@
+// An observer that fails never touches the game it watches.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+
+#include "cards.h"
+#include "fakes.h"
+
+namespace quorvel::engine {
+namespace {
+
+using testing::hand;
+using testing::nextGambleCard;
+using testing::Table;
+
+enum class Callback { BetPlaced, HandDrawn, GambleTurnPlayed, GameEnded };
+
+// Throws from one of its callbacks every time it is called, and counts every call.
+class ThrowingObserver : public GameObserver {
+public:
+    explicit ThrowingObserver(Callback failing) : failing_(failing) {}
+
+    void betPlaced(int) override { called(Callback::BetPlaced); }
+    void handDrawn(const std::array<CardCode, 5>&, unsigned, std::optional<Category>,
+                   std::int32_t) override {
+        called(Callback::HandDrawn);
+    }
+    void gambleTurnPlayed(bool, std::int32_t) override { called(Callback::GambleTurnPlayed); }
+    void gameEnded(std::int32_t, std::int32_t) override { called(Callback::GameEnded); }
+
+    std::map<Callback, int> calls;
+
+private:
+    void called(Callback callback) {
+        ++calls[callback];
+        if (callback == failing_) {
+            throw std::runtime_error("the meter broke");
+        }
+    }
+
+    Callback failing_;
+};
+
+struct FailingCallbackRow {
+    const char* name;
+    Callback failing;
+};
+
+class FailingObserver : public ::testing::TestWithParam<FailingCallbackRow> {
+protected:
+    FailingObserver() { table.machine.setObserver(&observer); }
+
+    // Deals at the bet, then draws to these cards with every card held.
+    void drawTo(int bet, const char* cards) {
+        table.machine.placeBet(bet);
+        EXPECT_EQ(table.machine.phase(), Phase::Holding);
+        const auto codes = hand(cards);
+        std::copy(codes.begin(), codes.end(), table.machine.state().hand.begin());
+        for (int k = 0; k < 5; ++k) {
+            table.machine.toggleHold(k);
+        }
+        table.machine.draw();
+    }
+
+    void guess(bool right) {
+        const bool red = isRed(nextGambleCard(table));
+        table.machine.gambleTurn(red == right ? GambleChoice::Red : GambleChoice::Black);
+    }
+
+    // The game ended as the player saw it: coins open, the banner of its outcome.
+    void expectEnded(bool won, std::int32_t credits) {
+        const toolkit::Form1Model& form = table.form;
+        EXPECT_EQ(table.machine.phase(), Phase::Idle);
+        EXPECT_TRUE(form.coin1.Enabled());
+        EXPECT_EQ(form.YOUWIN.Visible(), won);
+        EXPECT_EQ(form.GameOver.Visible(), !won);
+        EXPECT_EQ(form.red.BackColor(), toolkit::Form1Model::kRedIdle);
+        EXPECT_EQ(form.Black.BackColor(), toolkit::Form1Model::kBlackIdle);
+        EXPECT_EQ(table.machine.state().credits, credits);
+        EXPECT_EQ(form.Wert_cr.Caption(), std::to_string(credits));
+    }
+
+    Table table;
+    ThrowingObserver observer{GetParam().failing};
+};
+
+TEST_P(FailingObserver, EveryGamePaysAndEndsAsIfNobodyWatched) {
+    // A full house at five coins, taken: -5 + 40.
+    drawTo(5, "KH KD KS 4C 4H");
+    ASSERT_EQ(table.machine.phase(), Phase::Deciding) << "TAKE WIN and CHANCE offered";
+    EXPECT_TRUE(table.form.Comm_Take.Enabled());
+    EXPECT_TRUE(table.form.Comm_Gamble.Enabled());
+    table.machine.takeWin();
+    expectEnded(true, 35);
+
+    // Nothing at one coin.
+    drawTo(1, "2H 5D 8S JC KH");
+    expectEnded(false, 34);
+
+    // Jacks at two coins, doubled once and taken: -2 + 4.
+    drawTo(2, "JH JD 2S 8C 9H");
+    table.machine.startGamble();
+    ASSERT_EQ(table.machine.phase(), Phase::Gambling);
+    guess(true);
+    ASSERT_EQ(table.machine.phase(), Phase::Gambling);
+    table.machine.takeWin();
+    expectEnded(true, 36);
+
+    // Jacks at one coin, gambled away.
+    drawTo(1, "JH JD 2S 8C 9H");
+    table.machine.startGamble();
+    guess(false);
+    expectEnded(false, 35);
+
+    // Jacks at one coin, doubled five times and collected: -1 + 32.
+    drawTo(1, "JH JD 2S 8C 9H");
+    table.machine.startGamble();
+    for (int turn = 0; turn < 5; ++turn) {
+        guess(true);
+    }
+    expectEnded(true, 66);
+
+    // The observer was still told everything, after each of its failures.
+    EXPECT_EQ(observer.calls[Callback::BetPlaced], 5);
+    EXPECT_EQ(observer.calls[Callback::HandDrawn], 5);
+    EXPECT_EQ(observer.calls[Callback::GambleTurnPlayed], 7);
+    EXPECT_EQ(observer.calls[Callback::GameEnded], 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Observer, FailingObserver,
+                         ::testing::Values(FailingCallbackRow{"BetPlaced", Callback::BetPlaced},
+                                           FailingCallbackRow{"HandDrawn", Callback::HandDrawn},
+                                           FailingCallbackRow{"GambleTurnPlayed",
+                                                              Callback::GambleTurnPlayed},
+                                           FailingCallbackRow{"GameEnded", Callback::GameEnded}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace quorvel::engine
