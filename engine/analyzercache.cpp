@@ -1,19 +1,43 @@
 #include "analyzercache.h"
 
 #include <chrono>
+#include <exception>
+#include <stdexcept>
 
 namespace quorvel::engine {
 namespace {
 
-std::shared_ptr<const StrategyAnalyzer> buildAnalyzer() {
-    return std::make_shared<const StrategyAnalyzer>();
+// std::async throws when no thread can be started; that failure is kept in the
+// future like any other, so the next use does not start another thread.
+template <typename Job>
+auto onThreadOfItsOwn(Job job) -> std::shared_future<decltype(job())> {
+    try {
+        return std::async(std::launch::async, std::move(job)).share();
+    } catch (...) {
+        std::promise<decltype(job())> failed;
+        failed.set_exception(std::current_exception());
+        return failed.get_future().share();
+    }
 }
 
 }  // namespace
 
+AnalyzerCache::Tables AnalyzerCache::analyzerTables() {
+    return std::make_shared<const StrategyAnalyzer>();
+}
+
+AnalyzerCache::AnalyzerCache(Builder build) : build_(std::move(build)) {}
+
 void AnalyzerCache::prepare() const {
     if (!analyzer_.valid()) {
-        analyzer_ = std::async(std::launch::async, buildAnalyzer).share();
+        analyzer_ = onThreadOfItsOwn([build = build_] {
+            Tables tables = build();
+            // Every user dereferences the tables; no tables is a failure like any other.
+            if (!tables) {
+                throw std::runtime_error("the strategy tables were not built");
+            }
+            return tables;
+        });
     }
 }
 
@@ -25,16 +49,24 @@ const StrategyAnalyzer& AnalyzerCache::analyzer() const {
 void AnalyzerCache::preparePerfectPlay() const {
     prepare();
     if (!perfectPlay_.valid()) {
-        perfectPlay_ = std::async(std::launch::async, [tables = analyzer_] {
-                           const StrategyAnalyzer& analyzer = *tables.get();
-                           return std::pair{analyzer.fullGame(1, 1), analyzer.fullGame(5, 1)};
-                       }).share();
+        perfectPlay_ = onThreadOfItsOwn([tables = analyzer_] {
+            const StrategyAnalyzer& analyzer = *tables.get();
+            return std::pair{analyzer.fullGame(1, 1), analyzer.fullGame(5, 1)};
+        });
     }
 }
 
-bool AnalyzerCache::perfectPlayReady() const {
+AnalyzerCache::Status AnalyzerCache::perfectPlayStatus() const {
     preparePerfectPlay();
-    return perfectPlay_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (perfectPlay_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return Status::Computing;
+    }
+    try {
+        perfectPlay_.get();
+        return Status::Ready;
+    } catch (...) {
+        return Status::Failed;
+    }
 }
 
 const GameReturn& AnalyzerCache::perfectPlay(int bet) const {

@@ -13,15 +13,20 @@ double SessionStatistics::actualReturn() const {
 }
 
 void SessionStatistics::betPlaced(int bet) {
-    if (warmUp_) {
-        warmUp_();
-    }
     bet_ = bet;
     hand_.reset();
     doublings_ = 0;
     coinsBet_ += bet;
     if (bet >= kMinBet && bet <= kMaxBet) {
         ++gamesAtBet_[static_cast<std::size_t>(bet)];
+    }
+    if (warmUp_ && strategyAvailable_) {
+        try {
+            warmUp_();
+        } catch (...) {
+            // An analyser that cannot get ready will not rate a hold either.
+            strategyAvailable_ = false;
+        }
     }
 }
 
@@ -31,10 +36,17 @@ void SessionStatistics::handDrawn(const std::array<CardCode, 5>& dealt, unsigned
     if (category) {
         ++hits_[static_cast<std::size_t>(*category)];
     }
-    if (!analyzer_ || bet_ < kMinBet || bet_ > kMaxBet) {
+    if (!analyzer_ || !strategyAvailable_ || bet_ < kMinBet || bet_ > kMaxBet) {
         return;
     }
-    const auto values = analyzer_().holdValues(dealt, bet_);
+    std::array<HoldValue, 32> values;
+    try {
+        values = analyzer_().holdValues(dealt, bet_);
+    } catch (...) {
+        // The rating is a nicety; the counts above stand without it.
+        strategyAvailable_ = false;
+        return;
+    }
     const HoldValue& best = values[StrategyAnalyzer::bestHold(values)];
     const HoldValue& held = values[heldMask & 31u];
     strategy_.lastBest = best.expected();

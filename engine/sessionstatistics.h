@@ -40,7 +40,9 @@ public:
     using AnalyzerSource = std::function<const StrategyAnalyzer&()>;
 
     // warmUp, if given, is called at every bet, so that the analyser can get ready
-    // while the player decides what to hold.
+    // while the player decides what to hold. Should the analyser or its warm-up fail,
+    // the holds are no longer rated and the analyser is not asked again; everything
+    // else is counted as before.
     explicit SessionStatistics(AnalyzerSource analyzer,
                                Clock clock = std::chrono::system_clock::now,
                                std::function<void()> warmUp = {});
@@ -72,6 +74,8 @@ public:
     std::int32_t highestCredits() const { return highestCredits_; }
     const std::vector<Highscore>& highscores() const { return highscores_; }
     const StrategyMeter& strategy() const { return strategy_; }
+    // False once the analyser has failed: the strategy meter then stops where it was.
+    bool strategyAvailable() const { return strategyAvailable_; }
 
     static constexpr std::size_t kHighscoreCount = 10;
 
@@ -95,6 +99,7 @@ private:
     std::int32_t highestCredits_ = 0;
     std::vector<Highscore> highscores_;
     StrategyMeter strategy_;
+    bool strategyAvailable_ = true;
 
     // The game under way.
     int bet_ = 0;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <system_error>
+
 #include "cards.h"
 #include "fakes.h"
 
@@ -135,6 +138,72 @@ TEST(SessionStatistics, KeepsOnlyTheTenBiggestWinsInOrder) {
     EXPECT_EQ(list.front().amount, 40);
     EXPECT_EQ(list.back().amount, 8);
 }
+
+// Where the analyser fails: building its tables as the hand is rated, or already as
+// the bet warms it up.
+struct FailingAnalyzerRow {
+    const char* name;
+    bool warmUpFails;
+};
+
+class FailingAnalyzer : public ::testing::TestWithParam<FailingAnalyzerRow> {
+protected:
+    FailingAnalyzer()
+        : statistics(
+              [this]() -> const StrategyAnalyzer& {
+                  ++analyzerCalls;
+                  throw std::runtime_error("no tables");
+              },
+              std::chrono::system_clock::now,
+              [this] {
+                  if (GetParam().warmUpFails) {
+                      throw std::system_error(
+                          std::make_error_code(std::errc::resource_unavailable_try_again));
+                  }
+              }) {
+        table.machine.setObserver(&statistics);
+    }
+
+    Table table;
+    int analyzerCalls = 0;
+    SessionStatistics statistics;
+};
+
+TEST_P(FailingAnalyzer, StatisticsCountOnWithoutRatingHoldsAndStopAsking) {
+    auto drawWith = [this](int bet, const char* dealt) {
+        table.machine.placeBet(bet);
+        const auto codes = hand(dealt);
+        std::copy(codes.begin(), codes.end(), table.machine.state().hand.begin());
+        for (int k = 0; k < 5; ++k) {
+            table.machine.toggleHold(k);
+        }
+        table.machine.draw();
+    };
+    drawWith(2, "KH KD KS 4C 4H");  // full house, 16
+    table.machine.takeWin();
+    drawWith(1, "2H 5D 8S JC KH");
+    drawWith(5, "JH JD 2S 8C 9H");  // jacks, 5
+    table.machine.takeWin();
+
+    EXPECT_EQ(table.machine.state().credits, 16 - 2 - 1 + 5 - 5);
+    EXPECT_EQ(statistics.games(), 3);
+    EXPECT_EQ(statistics.coinsBet(), 8);
+    EXPECT_EQ(statistics.coinsWon(), 21);
+    EXPECT_EQ(statistics.hits()[static_cast<std::size_t>(Category::FullHouse)], 1);
+    EXPECT_EQ(statistics.hits()[static_cast<std::size_t>(Category::JacksOrBetter)], 1);
+    EXPECT_EQ(statistics.creditHistory(), (std::vector<std::int32_t>{0, 14, 13, 13}));
+    ASSERT_EQ(statistics.highscores().size(), 2u);
+    EXPECT_EQ(statistics.highscores()[0].hand, Category::FullHouse);
+
+    EXPECT_FALSE(statistics.strategyAvailable());
+    EXPECT_EQ(statistics.strategy().gamesRated, 0);
+    EXPECT_EQ(analyzerCalls, GetParam().warmUpFails ? 0 : 1) << "a failed analyser is asked once";
+}
+
+INSTANTIATE_TEST_SUITE_P(SessionStatistics, FailingAnalyzer,
+                         ::testing::Values(FailingAnalyzerRow{"TablesFail", false},
+                                           FailingAnalyzerRow{"WarmUpFails", true}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace quorvel::engine

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <new>
 #include <numeric>
 
 #include "engine/handevaluator.h"
@@ -164,8 +166,41 @@ TEST(AnalyzerCache, HandsOutTheTablesAndPerfectPlayOnceBuilt) {
               0b01111u);
     EXPECT_NEAR(cache.perfectPlay(5).returnRate * 100, 97.2984, 0.00005);
     EXPECT_EQ(cache.perfectPlay(4).bet, 1);  // one to four coins share a table per coin
-    EXPECT_TRUE(cache.perfectPlayReady());
+    EXPECT_EQ(cache.perfectPlayStatus(), AnalyzerCache::Status::Ready);
 }
+
+// Ways the tables can fail to be built; each build is counted, on whatever thread.
+struct FailedBuildRow {
+    const char* name;
+    AnalyzerCache::Tables (*build)();
+};
+
+const FailedBuildRow kFailedBuilds[] = {
+    {"Throws", []() -> AnalyzerCache::Tables { throw std::bad_alloc(); }},
+    {"BuildsNothing", []() -> AnalyzerCache::Tables { return nullptr; }},
+};
+
+class FailedBuild : public ::testing::TestWithParam<FailedBuildRow> {};
+
+TEST_P(FailedBuild, IsKeptAsTheAnswerAndNeverTriedAgain) {
+    std::atomic<int> builds = 0;
+    const AnalyzerCache cache([&builds, build = GetParam().build] {
+        ++builds;
+        return build();
+    });
+    cache.prepare();
+    EXPECT_ANY_THROW(cache.analyzer());
+    EXPECT_ANY_THROW(cache.perfectPlay(5));
+    EXPECT_EQ(cache.perfectPlayStatus(), AnalyzerCache::Status::Failed);
+    cache.prepare();
+    EXPECT_ANY_THROW(cache.analyzer());
+    EXPECT_ANY_THROW(cache.perfectPlay(1));
+    EXPECT_EQ(cache.perfectPlayStatus(), AnalyzerCache::Status::Failed);
+    EXPECT_EQ(builds, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnalyzerCache, FailedBuild, ::testing::ValuesIn(kFailedBuilds),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace quorvel::engine
