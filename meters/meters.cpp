@@ -4,8 +4,11 @@
 
 namespace quorvel::meters {
 
-Meters::Meters(QObject* parent)
+Meters::Meters(QObject* parent) : Meters(engine::AnalyzerCache::analyzerTables, parent) {}
+
+Meters::Meters(engine::AnalyzerCache::Builder buildTables, QObject* parent)
     : QObject(parent),
+      analysis_(std::move(buildTables)),
       statistics_([this]() -> const engine::StrategyAnalyzer& { return analysis_.analyzer(); },
                   std::chrono::system_clock::now, [this] { analysis_.prepare(); }) {
     statistics_.setOnGameEnded([this] { emit gameEnded(); });

@@ -19,6 +19,8 @@ class Meters : public QObject {
 
 public:
     explicit Meters(QObject* parent = nullptr);
+    // With another way to build the strategy tables than the analyser's own (tests).
+    explicit Meters(engine::AnalyzerCache::Builder buildTables, QObject* parent = nullptr);
     ~Meters() override;
     Meters(const Meters&) = delete;
     Meters& operator=(const Meters&) = delete;

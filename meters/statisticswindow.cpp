@@ -19,6 +19,9 @@
 namespace quorvel::meters {
 namespace {
 
+// Shown in place of a strategy figure when the analysis behind it could not be made.
+constexpr const char* kUnavailable = "unavailable";
+
 QString percent(double rate) {
     return QString::number(rate * 100, 'f', 2) + " %";
 }
@@ -115,11 +118,12 @@ StatisticsWindow::StatisticsWindow(const Meters& meters, QWidget* parent)
     resize(760, 720);
 
     // The perfect-play figures come from a background computation; look again until
-    // they are there.
+    // they are there, or until it is clear they never will be.
     waitForAnalysis_ = new QTimer(this);
     waitForAnalysis_->setInterval(200);
     connect(waitForAnalysis_, &QTimer::timeout, this, [this] {
-        if (detached_ || meters_.analysis().perfectPlayReady()) {
+        if (detached_ ||
+            meters_.analysis().perfectPlayStatus() != engine::AnalyzerCache::Status::Computing) {
             waitForAnalysis_->stop();
             refresh();
         }
@@ -170,40 +174,62 @@ void StatisticsWindow::refresh() {
     set("gambleLost", QString::number(s.gambleTurnsLost()));
     set("longestStreak", QString::number(s.longestGambleStreak()));
 
-    const engine::StrategyMeter& meter = s.strategy();
-    set("ratedGames", QString::number(meter.gamesRated));
-    set("costlyHolds", QString::number(meter.costlyHolds));
-    set("creditsCost", QString::number(meter.creditsCost, 'f', 2));
-    set("lastHold",
-        meter.gamesRated > 0
-            ? QString("%1 / %2").arg(meter.lastHeld, 0, 'f', 2).arg(meter.lastBest, 0, 'f', 2)
-            : QString("-"));
-    set("heldReturn", s.coinsBet() > 0
-                          ? percent(meter.heldValue / static_cast<double>(s.coinsBet()))
-                          : QString("-"));
-    const bool analysed = meters_.analysis().perfectPlayReady();
-    set("perfectReturn5",
-        analysed
-            ? QString::number(meters_.analysis().perfectPlay(5).returnRate * 100, 'f', 4) + " %"
-            : QString("computing..."));
-    set("perfectReturn1",
-        analysed
-            ? QString::number(meters_.analysis().perfectPlay(1).returnRate * 100, 'f', 4) + " %"
-            : QString("computing..."));
+    refreshStrategy();
     refreshHands();
     refreshChart();
 }
 
+void StatisticsWindow::refreshStrategy() {
+    const engine::SessionStatistics& s = meters_.statistics();
+    auto set = [this](const char* name, const QString& text) {
+        figures_.value(name)->setText(text);
+    };
+    if (!s.strategyAvailable()) {
+        // What was rated before the analyser failed would read as the whole run.
+        for (const char* name :
+             {"ratedGames", "costlyHolds", "creditsCost", "lastHold", "heldReturn"}) {
+            set(name, kUnavailable);
+        }
+    } else {
+        const engine::StrategyMeter& meter = s.strategy();
+        set("ratedGames", QString::number(meter.gamesRated));
+        set("costlyHolds", QString::number(meter.costlyHolds));
+        set("creditsCost", QString::number(meter.creditsCost, 'f', 2));
+        set("lastHold",
+            meter.gamesRated > 0
+                ? QString("%1 / %2").arg(meter.lastHeld, 0, 'f', 2).arg(meter.lastBest, 0, 'f', 2)
+                : QString("-"));
+        set("heldReturn", s.coinsBet() > 0
+                              ? percent(meter.heldValue / static_cast<double>(s.coinsBet()))
+                              : QString("-"));
+    }
+
+    auto perfectPlay = [this](int bet) {
+        switch (meters_.analysis().perfectPlayStatus()) {
+            case engine::AnalyzerCache::Status::Computing:
+                return QString("computing...");
+            case engine::AnalyzerCache::Status::Failed:
+                return QString(kUnavailable);
+            case engine::AnalyzerCache::Status::Ready:
+                break;
+        }
+        return QString::number(meters_.analysis().perfectPlay(bet).returnRate * 100, 'f', 4) + " %";
+    };
+    set("perfectReturn5", perfectPlay(5));
+    set("perfectReturn1", perfectPlay(1));
+}
+
 void StatisticsWindow::refreshHands() {
     const engine::SessionStatistics& s = meters_.statistics();
-    const bool analysed = meters_.analysis().perfectPlayReady();
+    const engine::AnalyzerCache::Status status = meters_.analysis().perfectPlayStatus();
     for (std::size_t i = 0; i < engine::kCategories.size(); ++i) {
         const int row = static_cast<int>(i);
         auto* hits = new QTableWidgetItem(QString::number(s.hits()[i]));
         hits->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         hands_->setItem(row, 1, hits);
-        QString expected = "...";
-        if (analysed) {
+        QString expected = status == engine::AnalyzerCache::Status::Failed ? QString(kUnavailable)
+                                                                           : QString("...");
+        if (status == engine::AnalyzerCache::Status::Ready) {
             double sum = 0;
             for (int bet = engine::kMinBet; bet <= engine::kMaxBet; ++bet) {
                 sum += static_cast<double>(s.gamesAtBet()[static_cast<std::size_t>(bet)]) *

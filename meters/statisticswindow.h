@@ -33,6 +33,7 @@ public:
 
 private:
     QLabel* addFigure(QGridLayout* grid, int row, const QString& caption, const QString& name);
+    void refreshStrategy();
     void refreshHands();
     void refreshChart();
 

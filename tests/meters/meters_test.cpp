@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
 
 #include "meters/highscorewindow.h"
 #include "meters/meters.h"
@@ -76,6 +79,41 @@ TEST(StatisticsWindow, ShowsTheRunAfterEveryGame) {
     EXPECT_EQ(series.at(0).y(), 0);
     EXPECT_EQ(series.at(1).y(), 14);
     EXPECT_EQ(series.at(3).y(), 13);  // 14 - 1, then - 5 + 5
+}
+
+TEST(StatisticsWindow, SaysTheStrategyIsUnavailableWhenTheAnalyserFails) {
+    Table table;
+    Meters meters([]() -> engine::AnalyzerCache::Tables {
+        throw std::runtime_error("no memory for the tables");
+    });
+    meters.watch(table.machine);
+    StatisticsWindow window(meters);
+
+    drawWith(table, 2, "KH KD KS 4C 4H");  // full house, 16
+    ASSERT_EQ(table.machine.phase(), engine::Phase::Deciding) << "the win is offered";
+    table.machine.takeWin();
+    drawWith(table, 1, "2H 5D 8S JC KH");
+    EXPECT_EQ(table.machine.state().credits, 13);
+
+    // The window's own wait for the analysis ends by itself, and the event loop
+    // survives it.
+    auto* wait = window.findChild<QTimer*>();
+    ASSERT_NE(wait, nullptr);
+    EXPECT_NO_THROW(EXPECT_TRUE(QTest::qWaitFor([wait] { return !wait->isActive(); }, 10000)));
+
+    EXPECT_EQ(window.figure("games"), "2");
+    EXPECT_EQ(window.figure("coinsBet"), "3");
+    EXPECT_EQ(window.figure("coinsWon"), "16");
+    const auto* hits = window.findChild<QTableWidget*>("hitsTable");
+    ASSERT_NE(hits, nullptr);
+    EXPECT_EQ(cellText(hits, 3, 1), "1");
+    for (const char* name : {"ratedGames", "costlyHolds", "creditsCost", "lastHold", "heldReturn",
+                             "perfectReturn5", "perfectReturn1"}) {
+        EXPECT_EQ(window.figure(name), "unavailable") << name;
+    }
+    for (int row = 0; row < hits->rowCount(); ++row) {
+        EXPECT_EQ(cellText(hits, row, 2), "unavailable") << row;
+    }
 }
 
 TEST(HighscoreWindow, ListsTheBiggestWinsFirst) {
