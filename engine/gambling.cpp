@@ -24,16 +24,16 @@ constexpr std::array<Category, 9> kGambleOrder = {
 void Machine::takeWin() {
     playSound(player_, state_.takeSound);
     state_.credits = saturatingAdd(state_.credits, state_.winAmount);
+    // Paid is settled: the observer hears of it before the table shows it.
+    tellObserver(
+        [this](GameObserver& observer) { observer.gameEnded(state_.winAmount, state_.credits); });
     form_.Comm_Take.setEnabled(false);
     form_.Comm_Gamble.setEnabled(false);
     form_.Wert_of_win.setCaption(std::to_string(state_.winAmount));
     showCredits();
     setCoinsEnabled(true);
-    showYouWinBanner();
-    form_.Signatur.setVisible(true);
+    showWonEnding();
     restRedAndBlack();
-    tellObserver(
-        [this](GameObserver& observer) { observer.gameEnded(state_.winAmount, state_.credits); });
 }
 
 void Machine::closeGamble() {
@@ -87,21 +87,20 @@ void Machine::gambleTurn(GambleChoice choice) {
                 state_.winAmount = captionNumber(label.Caption());
             }
         }
-        showGambleFace(state_.gambleCard);
         tellObserver(
             [this](GameObserver& observer) { observer.gambleTurnPlayed(true, state_.winAmount); });
+        showGambleFace(state_.gambleCard);
         if (state_.gambleCount >= 5 && state_.winAmount >= 1) {
             state_.credits = saturatingAdd(state_.credits, state_.winAmount);
+            tellObserver([this](GameObserver& observer) {
+                observer.gameEnded(state_.winAmount, state_.credits);
+            });
             form_.Wert_of_win.setCaption(std::to_string(state_.winAmount));
             showCredits();
             closeGamble();
             setCoinsEnabled(true);
-            showYouWinBanner();
-            form_.Signatur.setVisible(true);
+            showWonEnding();
             playSound(player_, state_.gambleWinSound);
-            tellObserver([this](GameObserver& observer) {
-                observer.gameEnded(state_.winAmount, state_.credits);
-            });
         }
         return;
     }
@@ -112,15 +111,13 @@ void Machine::gambleTurn(GambleChoice choice) {
         }
     }
     state_.winAmount = 0;
+    tellObserver([](GameObserver& observer) { observer.gambleTurnPlayed(false, 0); });
+    tellObserver([this](GameObserver& observer) { observer.gameEnded(0, state_.credits); });
     closeGamble();
     setCoinsEnabled(true);
     showGambleFace(state_.gambleCard);
-    showGameOverBanner();
-    form_.Signatur.setVisible(true);
-    form_.GameOver.setVisible(true);
+    showLostEnding();
     playSound(player_, state_.loseSound);
-    tellObserver([](GameObserver& observer) { observer.gambleTurnPlayed(false, 0); });
-    tellObserver([this](GameObserver& observer) { observer.gameEnded(0, state_.credits); });
 }
 
 }  // namespace quorvel::engine

@@ -24,6 +24,9 @@ public:
     // The game is over: what it collected into the credits (0 when lost) and the
     // balance afterwards.
     virtual void gameEnded(std::int32_t collected, std::int32_t credits) = 0;
+    // The game could not go on after a fault and was given up; its stake went back
+    // into the credits, as if it had never been bet.
+    virtual void gameAbandoned(std::int32_t refunded, std::int32_t credits) = 0;
 };
 
 }  // namespace quorvel::engine

@@ -63,10 +63,8 @@ void Machine::draw() {
     evaluateHand();
 
     form_.GIVE.setEnabled(false);
-    setCoinsEnabled(true);
-    for (int k = 0; k < 5; ++k) {
-        form_.card(k).setEnabled(false);
-    }
+    // With DRAW off the hand is final, and a lost one settled: the observer hears of it
+    // at once, so that a fault in what follows cannot keep the news from it.
     tellObserver([this](GameObserver& observer) {
         std::array<CardCode, 5> dealt{};
         unsigned held = 0;
@@ -76,11 +74,16 @@ void Machine::draw() {
         }
         observer.handDrawn(dealt, held, hitCategory(state_), state_.winAmount);
     });
-    if (state_.winAmount < 1) {
-        showGameOverBanner();
-        form_.Signatur.setVisible(true);
-        form_.GameOver.setVisible(true);
+    const bool lost = state_.winAmount < 1;
+    if (lost) {
         tellObserver([this](GameObserver& observer) { observer.gameEnded(0, state_.credits); });
+    }
+    setCoinsEnabled(true);
+    for (int k = 0; k < 5; ++k) {
+        form_.card(k).setEnabled(false);
+    }
+    if (lost) {
+        showLostEnding();
         return;
     }
     setCoinsEnabled(false);

@@ -23,6 +23,13 @@ enum class Phase {
     Gambling,  // red or black for the win, which may still be taken
 };
 
+// Where the game stood as a handler began: what a handler that fails is measured
+// against.
+struct Snapshot {
+    Phase phase = Phase::Idle;
+    std::int32_t credits = 0;
+};
+
 // The game as the table window plays it: the table state, and every rule that acts
 // on it and on the window's controls. The window's event handlers call in here; the
 // controls report each change to whatever presents them.
@@ -38,6 +45,8 @@ public:
     // Derived from the controls the rules enable, so it is meant to be read between
     // two handlers: inside one, before it enables its buttons, it still reads Idle.
     Phase phase() const;
+    // Read between two handlers, like the phase.
+    Snapshot snapshot() const { return {phase(), state_.credits}; }
 
     TableState& state() { return state_; }
     const TableState& state() const { return state_; }
@@ -79,6 +88,11 @@ public:
     void gambleTurn(GambleChoice choice);
     void gambleGather();
 
+    // A handler that began at before failed and the game cannot go on: it ends as
+    // every game ends, and only a stake it left open (taken, neither paid nor lost)
+    // goes back into the credits. Returns what went back.
+    std::int32_t abandonGame(const Snapshot& before);
+
     // Hand evaluation: lights and pays the first winning category of the hand.
     void evaluateHand();
     // The full calling sequence on the final five cards: the grid, the position
@@ -104,6 +118,9 @@ private:
     // A banner drops from above the window; YOU WIN! is shown before it is placed.
     enum class BannerStart { AsItIs, Shown };
     void dropBanner(toolkit::Label& banner, BannerStart start);
+    // How a game's ending leaves the banners: YOU WIN! or GAME OVER, and the signature.
+    void showWonEnding();
+    void showLostEnding();
     // The end of a gamble, won or lost: Comm_Take off and red and Black at rest.
     void closeGamble();
     // red and Black between gambles: off, in their idle colours.

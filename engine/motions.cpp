@@ -89,4 +89,15 @@ void Machine::showYouWinBanner() {
     dropBanner(form_.YOUWIN, BannerStart::Shown);
 }
 
+void Machine::showWonEnding() {
+    showYouWinBanner();
+    form_.Signatur.setVisible(true);
+}
+
+void Machine::showLostEnding() {
+    showGameOverBanner();
+    form_.Signatur.setVisible(true);
+    form_.GameOver.setVisible(true);
+}
+
 }  // namespace quorvel::engine

@@ -13,6 +13,7 @@ double SessionStatistics::actualReturn() const {
 }
 
 void SessionStatistics::betPlaced(int bet) {
+    open_ = true;
     bet_ = bet;
     hand_.reset();
     doublings_ = 0;
@@ -73,6 +74,7 @@ void SessionStatistics::gambleTurnPlayed(bool won, std::int32_t) {
 }
 
 void SessionStatistics::gameEnded(std::int32_t collected, std::int32_t credits) {
+    open_ = false;
     ++games_;
     coinsWon_ += collected;
     creditHistory_.push_back(credits);
@@ -88,6 +90,24 @@ void SessionStatistics::gameEnded(std::int32_t collected, std::int32_t credits) 
         if (highscores_.size() > kHighscoreCount) {
             highscores_.pop_back();
         }
+    }
+    if (onGameEnded_) {
+        onGameEnded_();
+    }
+}
+
+void SessionStatistics::gameAbandoned(std::int32_t refunded, std::int32_t) {
+    // A deal that failed never reached betPlaced: nothing of it was counted.
+    if (!open_) {
+        return;
+    }
+    open_ = false;
+    coinsBet_ -= refunded;
+    if (bet_ >= kMinBet && bet_ <= kMaxBet) {
+        --gamesAtBet_[static_cast<std::size_t>(bet_)];
+    }
+    if (hand_) {
+        --hits_[static_cast<std::size_t>(*hand_)];
     }
     if (onGameEnded_) {
         onGameEnded_();

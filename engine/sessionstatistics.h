@@ -52,8 +52,12 @@ public:
                    std::optional<Category> category, std::int32_t win) override;
     void gambleTurnPlayed(bool won, std::int32_t winAfter) override;
     void gameEnded(std::int32_t collected, std::int32_t credits) override;
+    // Takes back what the game counted for money and for the hands hit: its bet, its
+    // game at that bet and its hit. The hold it rated and the gamble turns it played
+    // stay counted; the player made them.
+    void gameAbandoned(std::int32_t refunded, std::int32_t credits) override;
 
-    // Called after every game that ends, for windows that follow along.
+    // Called after every game that ends or is abandoned, for windows that follow along.
     void setOnGameEnded(std::function<void()> listener) { onGameEnded_ = std::move(listener); }
 
     long games() const { return games_; }
@@ -101,7 +105,8 @@ private:
     StrategyMeter strategy_;
     bool strategyAvailable_ = true;
 
-    // The game under way.
+    // The game under way, from its bet to its end.
+    bool open_ = false;
     int bet_ = 0;
     std::optional<Category> hand_;
     int doublings_ = 0;

@@ -14,7 +14,7 @@ using testing::hand;
 using testing::nextGambleCard;
 using testing::Table;
 
-enum class Callback { BetPlaced, HandDrawn, GambleTurnPlayed, GameEnded };
+enum class Callback { BetPlaced, HandDrawn, GambleTurnPlayed, GameEnded, GameAbandoned };
 
 // Throws from one of its callbacks every time it is called, and counts every call.
 class ThrowingObserver : public GameObserver {
@@ -28,6 +28,7 @@ public:
     }
     void gambleTurnPlayed(bool, std::int32_t) override { called(Callback::GambleTurnPlayed); }
     void gameEnded(std::int32_t, std::int32_t) override { called(Callback::GameEnded); }
+    void gameAbandoned(std::int32_t, std::int32_t) override { called(Callback::GameAbandoned); }
 
     std::map<Callback, int> calls;
 
@@ -121,20 +122,30 @@ TEST_P(FailingObserver, EveryGamePaysAndEndsAsIfNobodyWatched) {
     }
     expectEnded(true, 66);
 
+    // A draw whose first picture fails, given up as the table does: its bet goes back.
+    table.machine.placeBet(3);
+    const Snapshot before = table.machine.snapshot();
+    table.pictures.failAfter = 1;
+    EXPECT_THROW(table.machine.draw(), toolkit::PictureError);
+    EXPECT_EQ(table.machine.abandonGame(before), 3);
+    expectEnded(false, 66);
+
     // The observer was still told everything, after each of its failures.
-    EXPECT_EQ(observer.calls[Callback::BetPlaced], 5);
+    EXPECT_EQ(observer.calls[Callback::BetPlaced], 6);
     EXPECT_EQ(observer.calls[Callback::HandDrawn], 5);
     EXPECT_EQ(observer.calls[Callback::GambleTurnPlayed], 7);
     EXPECT_EQ(observer.calls[Callback::GameEnded], 5);
+    EXPECT_EQ(observer.calls[Callback::GameAbandoned], 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Observer, FailingObserver,
-                         ::testing::Values(FailingCallbackRow{"BetPlaced", Callback::BetPlaced},
-                                           FailingCallbackRow{"HandDrawn", Callback::HandDrawn},
-                                           FailingCallbackRow{"GambleTurnPlayed",
-                                                              Callback::GambleTurnPlayed},
-                                           FailingCallbackRow{"GameEnded", Callback::GameEnded}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Observer, FailingObserver,
+    ::testing::Values(FailingCallbackRow{"BetPlaced", Callback::BetPlaced},
+                      FailingCallbackRow{"HandDrawn", Callback::HandDrawn},
+                      FailingCallbackRow{"GambleTurnPlayed", Callback::GambleTurnPlayed},
+                      FailingCallbackRow{"GameEnded", Callback::GameEnded},
+                      FailingCallbackRow{"GameAbandoned", Callback::GameAbandoned}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace quorvel::engine

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
+#include <string>
 #include <system_error>
+#include <utility>
 
 #include "cards.h"
 #include "fakes.h"
@@ -137,6 +140,41 @@ TEST(SessionStatistics, KeepsOnlyTheTenBiggestWinsInOrder) {
     }
     EXPECT_EQ(list.front().amount, 40);
     EXPECT_EQ(list.back().amount, 8);
+}
+
+TEST(SessionStatistics, AnAbandonedGameIsTakenBackFromTheMoneyAndTheHandsHit) {
+    WatchedTable table;
+    Machine& machine = table.machine;
+    // A deal that fails twice never reaches the statistics.
+    const std::set<std::string> names = std::exchange(table.pictures.names, {});
+    Snapshot before = machine.snapshot();
+    EXPECT_THROW(machine.placeBet(4), toolkit::PictureError);
+    table.pictures.names = names;
+    EXPECT_EQ(machine.abandonGame(before), 4);
+
+    // A full house drawn whose gamble cannot start: hit and bet taken back.
+    table.drawWith(2, "KH KD KS 4C 4H", 0b11111);
+    before = machine.snapshot();
+    table.pictures.failAfter = 1;
+    EXPECT_THROW(machine.startGamble(), toolkit::PictureError);
+    EXPECT_EQ(machine.abandonGame(before), 2);
+
+    // A game that ends keeps counting.
+    table.drawWith(1, "JH JD 2S 8C 9H", 0b11111);
+    machine.takeWin();
+
+    const SessionStatistics& s = table.statistics;
+    EXPECT_EQ(machine.state().credits, 0);
+    EXPECT_EQ(s.net(), machine.state().credits);
+    EXPECT_EQ(s.coinsBet(), 1);
+    EXPECT_EQ(s.coinsWon(), 1);
+    EXPECT_EQ(s.games(), 1);
+    EXPECT_EQ(s.gamesAtBet(), (std::array<long, 6>{0, 1, 0, 0, 0, 0}));
+    std::array<long, 9> hits{};
+    hits[static_cast<std::size_t>(Category::JacksOrBetter)] = 1;
+    EXPECT_EQ(s.hits(), hits);
+    EXPECT_EQ(s.creditHistory(), (std::vector<std::int32_t>{0, 0}));
+    EXPECT_EQ(table.endings, 2) << "the windows hear of the abandoned game too";
 }
 
 // Where the analyser fails: building its tables as the hand is rated, or already as
