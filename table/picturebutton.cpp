@@ -1,6 +1,7 @@
 #include "picturebutton.h"
 
 #include <QIcon>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -26,9 +27,23 @@ PictureButton::PictureButton(const toolkit::CommandButton& button, PictureStore&
     setText(QString::fromStdString(button.Caption()));
     setToolTip(QString::fromStdString(button.ToolTipText()));
     if (style == Style::Table) {
-        // The machine is played with the mouse; a focus frame would sit on the tiles.
-        setFocusPolicy(Qt::NoFocus);
+        // Tab reaches the table's buttons and Space presses them, as any button's;
+        // the focus mark shows only once the keyboard has moved the focus.
+        setFocusPolicy(Qt::StrongFocus);
     }
+}
+
+bool PictureButton::showsFocusMark() const {
+    return style_ == Style::Table && hasFocus() &&
+           window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void PictureButton::mousePressEvent(QMouseEvent* event) {
+    // A player back on the mouse sees no focus mark until the next Tab.
+    if (style_ == Style::Table) {
+        window()->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    }
+    QAbstractButton::mousePressEvent(event);
 }
 
 PictureButton::Look PictureButton::look() const {
@@ -135,6 +150,15 @@ void PictureButton::paintEvent(QPaintEvent*) {
         painter.fillRect(0, 0, edge, height(), topLeft);
         painter.fillRect(0, height() - edge, width(), edge, bottomRight);
         painter.fillRect(width() - edge, 0, edge, height(), bottomRight);
+        if (showsFocusMark()) {
+            // Black dotted with white inside the bevel: seen on every tile and colour.
+            const QRectF mark =
+                QRectF(rect()).adjusted(2.5 * edge, 2.5 * edge, -2.5 * edge, -2.5 * edge);
+            painter.setPen(QPen(Qt::black, edge));
+            painter.drawRect(mark);
+            painter.setPen(QPen(Qt::white, edge, Qt::DotLine));
+            painter.drawRect(mark);
+        }
     }
 }
 

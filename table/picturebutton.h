@@ -23,11 +23,11 @@ class PictureButton : public QAbstractButton, public ControlView {
 
 public:
     enum class Look { Normal, Down, Disabled };
-    // The table's buttons are played with the mouse alone and show their control's
-    // state, so a disabled window (a dialog is open) leaves them looking as they
-    // were; their bevel is shaded from the back colour. The dialogs' classic buttons
-    // take the keyboard focus, grey with their window, press their picture in by a
-    // pixel and have a white and black bevel.
+    // The table's buttons show their control's state, so a disabled window (a
+    // dialog is open) leaves them looking as they were; their bevel is shaded from
+    // the back colour, and a focus mark shows inside it while the keyboard is in
+    // use. The dialogs' classic buttons grey with their window, press their picture
+    // in by a pixel and have a white and black bevel.
     enum class Style { Table, Classic };
 
     PictureButton(const toolkit::CommandButton& button, PictureStore& store, QWidget* parent);
@@ -46,6 +46,9 @@ public:
 
     QSize sizeHint() const override;
 
+    // The table's button has the focus and the keyboard moved it there.
+    bool showsFocusMark() const;
+
 protected:
     // A button that no model holds keeps its control itself.
     PictureButton(std::unique_ptr<const toolkit::CommandButton> button, PictureStore& store,
@@ -56,6 +59,7 @@ protected:
     void render();
 
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     PictureButton(const toolkit::CommandButton& button, PictureStore& store, Style style,

@@ -34,6 +34,11 @@ TableView::TableView(toolkit::Form1Model& model, PictureStore& store, QWidget* p
     });
     for (toolkit::CommandButton* button : model_.buttons()) {
         addWidget<PictureButton>(*button, store_);
+        focusOrder_.push_back(widgetFor(*button));
+    }
+    // Tab goes along the buttons as they stand, left to right.
+    for (std::size_t i = 1; i < focusOrder_.size(); ++i) {
+        QWidget::setTabOrder(focusOrder_[i - 1], focusOrder_[i]);
     }
     // The setting holders exist as widgets too, never shown, so that they can be found.
     addWidget<PictureButton>(model_.SoundCO, store_);
@@ -102,7 +107,13 @@ void TableView::propertyChanged(const toolkit::Control& control, toolkit::Proper
             return;
         }
         case toolkit::Property::Enabled:
+            if (!control.Enabled()) {
+                passFocusOn(widget);
+            }
             widget->setEnabled(control.Enabled());
+            if (control.Enabled() && focusWaitsAfter_ >= 0) {
+                settleFocusSoon();
+            }
             break;
         default:
             entry.view->sync(property);
@@ -113,6 +124,49 @@ void TableView::propertyChanged(const toolkit::Control& control, toolkit::Proper
     }
 }
 
+void TableView::passFocusOn(QWidget* leaving) {
+    const auto at = std::find(focusOrder_.begin(), focusOrder_.end(), leaving);
+    if (at == focusOrder_.end() || window()->focusWidget() != leaving) {
+        return;
+    }
+    // The focus leaves it for no one until the game step is done: Qt would hand it
+    // to the next live button at once, which may be about to die in turn.
+    focusWaitsAfter_ = static_cast<int>(at - focusOrder_.begin());
+    leaving->clearFocus();
+    settleFocusSoon();
+}
+
+void TableView::settleFocusSoon() {
+    if (!settlePosted_) {
+        settlePosted_ = true;
+        QMetaObject::invokeMethod(this, &TableView::settleFocus, Qt::QueuedConnection);
+    }
+}
+
+void TableView::settleFocus() {
+    settlePosted_ = false;
+    // A game step enables its buttons one by one; the focus settles when it is done,
+    // so where it lands does not hang on the order they came alive in.
+    if (inMotion_ || focusWaitsAfter_ < 0) {
+        return;
+    }
+    if (window()->focusWidget() != nullptr) {
+        focusWaitsAfter_ = -1;  // the focus has been put somewhere since
+        return;
+    }
+    const auto index = static_cast<std::size_t>(focusWaitsAfter_);
+    for (std::size_t k = 1; k <= focusOrder_.size(); ++k) {
+        QWidget* next = focusOrder_[(index + k) % focusOrder_.size()];
+        if (next->isEnabled()) {
+            next->setFocus(Qt::OtherFocusReason);
+            focusWaitsAfter_ = -1;
+            return;
+        }
+    }
+    // Every button is dead for now (the coins while the cards are dealt): the focus
+    // waits for the next that comes alive.
+}
+
 void TableView::moveControl(const toolkit::Control& control, Entry& entry, bool motionStep) {
     QWidget* widget = entry.widget;
     const bool shown = widget->isVisible();
@@ -121,11 +175,13 @@ void TableView::moveControl(const toolkit::Control& control, Entry& entry, bool 
     // speed moves a twip a step, and holding each would make a deal last half a minute.
     const QPoint at(control.Left(), control.Top());
     const QPoint moved = at - entry.heldAt;
-    if (pacing_ && motionStep && shown &&
-        std::max(std::abs(moved.x()), std::abs(moved.y())) >= kTwipsPerPixel) {
+    if (!pacing_ || !motionStep || !shown) {
+        entry.heldAt = at;
+    } else if (std::max(std::abs(moved.x()), std::abs(moved.y())) >= kTwipsPerPixel) {
         holdUntilNextStep();
         nextStep_ = std::chrono::steady_clock::now() + kMotionStepInterval;
         entry.heldAt = at;
+        ++heldFrames_;
     }
     const QRect before = widget->geometry();
     const QRect after = scale_.toPixels(control.geometry());
@@ -159,12 +215,14 @@ void TableView::holdUntilNextStep() {
 
 void TableView::endMotion() {
     if (!inMotion_) {
+        settleFocus();
         return;
     }
     // What the window system delivered after the last held step is still the motion's.
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     qApp->removeEventFilter(this);
     inMotion_ = false;
+    settleFocus();
 }
 
 bool TableView::isTableInput(QObject* watched, const QEvent* event) const {

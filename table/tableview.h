@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <chrono>
 #include <unordered_map>
+#include <vector>
 
 #include "toolkit/form1model.h"
 
@@ -31,10 +32,13 @@ public:
     bool pacing() const { return pacing_; }
 
     // Called when a game handler is done: input that reached the table while a
-    // motion of it was held is dropped, then the table takes input again.
+    // motion of it was held is dropped, then the table takes input again, and the
+    // focus, if its button died, settles on the next live one in Tab order.
     void endMotion();
     // A motion is being held on screen (between its first held step and endMotion).
     bool inMotion() const { return inMotion_; }
+    // How many frames of motions have been held on screen so far.
+    long heldFrames() const { return heldFrames_; }
 
     const TableScale& scale() const { return scale_; }
     // The design area; every control's widget is its child.
@@ -62,6 +66,11 @@ private:
     void moveControl(const toolkit::Control& control, Entry& entry, bool motionStep);
     void holdUntilNextStep();
     bool isTableInput(QObject* watched, const QEvent* event) const;
+    // A focused button that dies hands the focus on to the next live one in Tab
+    // order, once the game step that killed it is done.
+    void passFocusOn(QWidget* leaving);
+    void settleFocusSoon();
+    void settleFocus();
     void paintNow(const QRegion& region);
 
     toolkit::Form1Model& model_;
@@ -72,6 +81,12 @@ private:
     toolkit::Colour tableColour_ = 0x000000;
     bool pacing_ = true;
     bool inMotion_ = false;
+    long heldFrames_ = 0;
+    // The table's buttons in Tab order, and the one after which the focus waits for
+    // a button to come alive (-1: it waits for none).
+    std::vector<QWidget*> focusOrder_;
+    int focusWaitsAfter_ = -1;
+    bool settlePosted_ = false;
     std::chrono::steady_clock::time_point nextStep_{};
 };
 

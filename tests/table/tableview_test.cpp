@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QObject>
+#include <QTest>
+#include <QTimer>
 
 #include "tablewindow.h"
 
@@ -89,6 +92,74 @@ TEST(TableView, CoverChosenLaterShowsOnTheNextBack) {
     table.form.setCover("105");
     table.form.machine().showCardBack(table.form.model().gamble);
     EXPECT_EQ(table.widget("gamble")->property("picture").toString(), QStringLiteral("105"));
+}
+
+// A motion is held on screen once per design pixel a control has moved: the slow
+// speed's one-twip steps as often as the normal speed's fifty-twip ones per pixel.
+TEST(TableViewPacing, HoldsAFramePerDesignPixelMovedWhateverTheStep) {
+    struct Row {
+        const char* label;
+        int step;
+        long frames;
+    };
+    for (const Row& row :
+         {Row{"a twip a step", 1, 200}, Row{"fifteen twips", 15, 200}, Row{"fifty twips", 50, 60},
+          Row{"seven twips: every third step", 7, 142}}) {
+        TableWindow table;
+        toolkit::Image& card = table.form.model().Bild1;
+        card.setVisible(true);
+        card.setTop(0);
+        table.form.setMotionPacing(true);
+        const long before = table.form.view().heldFrames();
+        for (int top = row.step; top <= 3000; top += row.step) {
+            card.setTop(top);
+        }
+        table.form.view().endMotion();
+        EXPECT_EQ(table.form.view().heldFrames() - before, row.frames) << row.label;
+    }
+}
+
+TEST(TableViewPacing, TheWindowSystemIsAnsweredWhileAMotionIsHeld) {
+    TableWindow table;
+    toolkit::Image& card = table.form.model().Bild1;
+    card.setVisible(true);
+    card.setTop(0);
+    table.form.setMotionPacing(true);
+    bool answered = false;
+    QTimer::singleShot(0, &table.form, [&answered] { answered = true; });
+    int answeredBy = -1;
+    for (int top = 50; top <= 1500 && answeredBy < 0; top += 50) {
+        card.setTop(top);
+        if (answered) {
+            answeredBy = top;
+        }
+    }
+    table.form.view().endMotion();
+    EXPECT_GT(answeredBy, 0) << "nothing was handled while the card moved";
+}
+
+// A click on DRAW made while the dealt cards still fly in acts on nothing: the
+// player has not seen the hand. The table takes the next click as usual.
+TEST(TableViewPacing, ClicksMadeWhileTheCardsMoveAreDropped) {
+    TableWindow table;
+    table.form.setMotionPacing(true);
+    auto* draw = table.widget("GIVE");
+    const QPointF inside = QRectF(draw->rect()).center();
+    const QPointF onScreen = draw->mapToGlobal(inside);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QCoreApplication::postEvent(
+            draw, new QMouseEvent(type, inside, onScreen, Qt::LeftButton,
+                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                  Qt::NoModifier));
+    }
+    table.form.coin1_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(table.form.machine().phase(), engine::Phase::Holding)
+        << "the click made during the deal drew the cards";
+    EXPECT_FALSE(table.form.view().inMotion());
+
+    QTest::mouseClick(draw, Qt::LeftButton);
+    EXPECT_NE(table.form.machine().phase(), engine::Phase::Holding) << "the table took no click";
 }
 
 }  // namespace
