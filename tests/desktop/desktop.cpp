@@ -200,9 +200,19 @@ QRect Desktop::clientRect(const Window& window) const {
 }
 
 void Desktop::click(QPoint onScreen) const {
-    tool(QStringLiteral("xdotool"),
-         {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(onScreen.x()),
-          QString::number(onScreen.y()), QStringLiteral("click"), QStringLiteral("1")});
+    // A synchronous move waits for the pointer to move, which it never does when it
+    // is there already: then it only clicks.
+    const QString at = tool(QStringLiteral("xdotool"),
+                            {QStringLiteral("getmouselocation"), QStringLiteral("--shell")});
+    const bool there = at.contains(QStringLiteral("X=%1\n").arg(onScreen.x())) &&
+                       at.contains(QStringLiteral("Y=%1\n").arg(onScreen.y()));
+    QStringList arguments;
+    if (!there) {
+        arguments << QStringLiteral("mousemove") << QStringLiteral("--sync")
+                  << QString::number(onScreen.x()) << QString::number(onScreen.y());
+    }
+    arguments << QStringLiteral("click") << QStringLiteral("1");
+    tool(QStringLiteral("xdotool"), arguments);
 }
 
 void Desktop::key(const QString& keys) const {

@@ -1,0 +1,108 @@
+// A player's input while the cards move, at every speed, and the keyboard alone: the
+// table stays alive to its desktop, and every click acts on what the player saw.
+#include <QThread>
+
+#include "scenario.h"
+
+namespace quorvel::testing {
+namespace {
+
+constexpr Twips kDraw{4320, 9480, 1215, 975};  // GIVE
+constexpr Twips kSlow{240, 360, 1455, 375};    // the game speed dialog's "slow"
+constexpr Twips kSpeedOk{360, 2640, 1215, 375};
+constexpr Twips kRoyalFlush{3360, 0, 2175, 375};  // Label_royalflush
+
+class Motions : public Scenario {
+protected:
+    void startPlaying() {
+        window(kTableTitle);
+        pressOnStartScreen(kStartButton);
+        ASSERT_TRUE(desktop.waitUntilGone(game->pid(), kStartTitle));
+    }
+
+    QImage drawButton() { return desktop.grab(placeOnScreen(kDraw)); }
+
+    // DRAW shows its live picture: the game waits for the holds.
+    bool waitingForTheHolds(const QImage& deadDraw, int ms) {
+        return waitFor([&] { return drawButton() != deadDraw; }, ms);
+    }
+
+    void chooseSlowSpeed() {
+        desktop.key(QStringLiteral("alt+o"));
+        desktop.key(QStringLiteral("g"));
+        const QRect dialog = desktop.clientRect(window(QStringLiteral("Gamespeed")));
+        desktop.click(dialog.topLeft() + centre(kSlow, 1.0));
+        desktop.click(dialog.topLeft() + centre(kSpeedOk, 1.0));
+        ASSERT_TRUE(desktop.waitUntilGone(game->pid(), QStringLiteral("Gamespeed")));
+    }
+
+    // Clicks one place, then another a moment later, as fast as a player can.
+    void clickThenClick(QPoint first, QPoint second, double seconds) {
+        desktop.tool(
+            QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QString::number(first.x()), QString::number(first.y()),
+             QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("sleep"),
+             QString::number(seconds), QStringLiteral("mousemove"), QString::number(second.x()),
+             QString::number(second.y()), QStringLiteral("click"), QStringLiteral("1")});
+    }
+};
+
+TEST_F(Motions, ADrawClickedWhileTheCardsFlyInIsDropped) {
+    startPlaying();
+    const QImage deadDraw = drawButton();
+    clickThenClick(placeOnScreen(kCoin1).center(), placeOnScreen(kDraw).center(), 0.15);
+    ASSERT_TRUE(waitFor([this] { return creditsRed(); }, 10000)) << "no coin was taken";
+    // The deal ends with DRAW live and stays so: the early click drew nothing.
+    EXPECT_TRUE(waitingForTheHolds(deadDraw, 10000)) << "the cards were drawn unseen";
+    QThread::msleep(1000);
+    EXPECT_NE(drawButton(), deadDraw) << "the cards were drawn unseen";
+
+    clickOnTable(kDraw);
+    EXPECT_TRUE(waitFor([&] { return drawButton() == deadDraw; }, 10000))
+        << "DRAW took no click after the deal";
+    closeTableAndExpectTheEnd();
+}
+
+TEST_F(Motions, AGameToTheHoldsByKeysAlone) {
+    startPlaying();
+    const QImage deadDraw = drawButton();
+    // Tab to a coin, Space to bet it; the focus then stands on DRAW.
+    desktop.key(QStringLiteral("Tab"));
+    desktop.key(QStringLiteral("space"));
+    ASSERT_TRUE(waitFor([this] { return creditsRed(); }, 10000)) << "no coin was taken";
+    ASSERT_TRUE(waitingForTheHolds(deadDraw, 10000));
+    desktop.key(QStringLiteral("space"));
+    EXPECT_TRUE(waitFor([&] { return drawButton() == deadDraw; }, 10000)) << "Space did not draw";
+    closeTableAndExpectTheEnd();
+}
+
+// At the slow speed the deal takes a few seconds; all that while the window follows
+// its window manager and repaints what was hidden.
+TEST_F(Motions, DuringASlowDealTheWindowRepaintsAndRefusesToClose) {
+    startPlaying();
+    chooseSlowSpeed();
+    const QImage deadDraw = drawButton();
+    const QRect paytableLine = placeOnScreen(kRoyalFlush);
+    const QImage shown = desktop.grab(paytableLine);
+    const Desktop::Window table = window(kTableTitle);
+
+    clickOnTable(kCoin1);
+    ASSERT_TRUE(waitFor([this] { return creditsRed(); }, 10000)) << "no coin was taken";
+    ASSERT_EQ(drawButton(), deadDraw) << "the deal was over too soon to tell";
+    desktop.close(table);
+    desktop.tool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), table.id});
+    ASSERT_TRUE(waitFor([&] { return desktop.grab(paytableLine) != shown; }, 2000))
+        << "the window manager did not hide the table";
+    desktop.tool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), table.id});
+    // Uncovered, the table is painted again while the cards still move.
+    EXPECT_TRUE(waitFor([&] { return desktop.grab(paytableLine) == shown; }, 1000))
+        << "the uncovered table stayed unpainted";
+
+    EXPECT_TRUE(waitingForTheHolds(deadDraw, 20000)) << "the deal did not end";
+    EXPECT_TRUE(game->running()) << "the window manager's close ended the game mid-deal";
+    EXPECT_TRUE(windowOpen(kTableTitle));
+    closeTableAndExpectTheEnd();
+}
+
+}  // namespace
+}  // namespace quorvel::testing
