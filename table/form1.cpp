@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "engine/saturating.h"
 #include "resources/resourcelibrary.h"
 #include "toolkit/picturenames.h"
 #include "toolkit/soundnames.h"
@@ -192,6 +191,9 @@ void Form1::runGame(const std::function<void()>& action) {
         return;
     }
     const QScopedValueRollback running(gameRunning_, true);
+    // What a failure is measured against: the stake a handler leaves open depends on
+    // where the game stood and what the credits held as it began.
+    const engine::Snapshot before = machine_.snapshot();
     bool failed = false;
     QString reason;
     try {
@@ -207,31 +209,23 @@ void Form1::runGame(const std::function<void()>& action) {
     // the next one acts on what the player saw.
     view_->endMotion();
     if (failed) {
-        recoverFromFailure(reason);
+        recoverFromFailure(before, reason);
     }
 }
 
-void Form1::recoverFromFailure(const QString& reason) {
-    // The game cannot go on from where it broke: it is given up, the bet goes back
-    // and only the coins stay live, so no half-dealt hand can be drawn or paid.
-    const std::int32_t bet = engine::captionNumber(model_.Wert_of_bet.Caption());
-    engine::TableState& state = machine_.state();
-    state.credits = engine::saturatingAdd(state.credits, bet);
-    machine_.showCredits();
-    for (toolkit::CommandButton* control :
-         {&model_.GIVE, &model_.Comm_Take, &model_.Comm_Gamble, &model_.red, &model_.Black}) {
-        control->setEnabled(false);
-    }
-    for (int position = 0; position < 5; ++position) {
-        model_.card(position).setEnabled(false);
-    }
-    machine_.setCoinsEnabled(true);
-
+void Form1::recoverFromFailure(const engine::Snapshot& before, const QString& reason) {
+    // The game cannot go on from where it broke: the machine ends it as it ends any
+    // game, so no half-dealt hand can be drawn or paid, and gives back only a bet the
+    // game had not yet paid or lost. A win already paid, or a gamble already lost,
+    // stays as it is.
+    const std::int32_t givenBack = machine_.abandonGame(before);
+    const QString settlement =
+        givenBack > 0 ? tr("Your bet of %1 has been given back.").arg(givenBack)
+                      : tr("Nothing has been given back: no bet of this game was left open.");
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Quorvel"),
                     tr("The game ran into a fault and could not go on:\n%1\n\n"
-                       "Your bet of %2 has been given back. Press a coin button to play again.")
-                        .arg(reason)
-                        .arg(bet),
+                       "%2 Press a coin button to play again.")
+                        .arg(reason, settlement),
                     QMessageBox::Ok, this);
     box.exec();
 }

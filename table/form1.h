@@ -38,6 +38,9 @@ public:
 
     toolkit::Form1Model& model() { return model_; }
     engine::Machine& machine() { return machine_; }
+    // The game's generator; tests replace it with one on a fixed clock, whose next
+    // card a copy predicts.
+    engine::Random& random() { return random_; }
     TableView& view() { return *view_; }
     QtMediaPlayer& mediaPlayer1() { return *mediaPlayer1_; }
 
@@ -109,10 +112,10 @@ private:
     void openDialog(WindowDirectory::Window window, bool disableFirst);
     void connectControls();
     // The one way game code is run from an event: one at a time, never one inside
-    // another; a failure that escapes the game is shown, the bet goes back and the
-    // coins take the next game.
+    // another; a failure that escapes the game is shown, a bet left open goes back and
+    // the coins take the next game.
     void runGame(const std::function<void()>& action);
-    void recoverFromFailure(const QString& reason);
+    void recoverFromFailure(const engine::Snapshot& before, const QString& reason);
 
     toolkit::Form1Model model_;
     engine::Random random_;
