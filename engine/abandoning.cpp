@@ -37,15 +37,16 @@ std::int32_t Machine::abandonGame(const Snapshot& before) {
         form_.card(k).setEnabled(false);
     }
     setCoinsEnabled(true);
-    if (paid) {
-        showWonEnding();
-    } else {
-        showLostEnding();
-    }
+    // Settled before it is shown, as every ending is.
     if (refund > 0) {
         tellObserver([this, refund](GameObserver& observer) {
             observer.gameAbandoned(refund, state_.credits);
         });
+    }
+    if (paid) {
+        showWonEnding();
+    } else {
+        showLostEnding();
     }
     return refund;
 }

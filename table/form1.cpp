@@ -218,7 +218,23 @@ void Form1::recoverFromFailure(const engine::Snapshot& before, const QString& re
     // game, so no half-dealt hand can be drawn or paid, and gives back only a bet the
     // game had not yet paid or lost. A win already paid, or a gamble already lost,
     // stays as it is.
-    const std::int32_t givenBack = machine_.abandonGame(before);
+    const std::int32_t creditsAtFailure = machine_.state().credits;
+    std::int32_t givenBack = 0;
+    try {
+        givenBack = machine_.abandonGame(before);
+    } catch (...) {
+        // Showing the ending failed too. The money and the coins were settled before
+        // it; what went back is what the credits gained.
+        givenBack =
+            static_cast<std::int32_t>(std::int64_t{machine_.state().credits} - creditsAtFailure);
+        try {
+            machine_.setCoinsEnabled(true);
+        } catch (...) {
+            // The view cannot show them; the model has them enabled all the same.
+        }
+    }
+    // The ending's banner is a motion: the table takes input again after it.
+    view_->endMotion();
     const QString settlement =
         givenBack > 0 ? tr("Your bet of %1 has been given back.").arg(givenBack)
                       : tr("Nothing has been given back: no bet of this game was left open.");

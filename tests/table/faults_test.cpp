@@ -143,13 +143,19 @@ protected:
     std::optional<QString> clickFailing(const char* name, Fault fault) {
         arm(fault);
         std::optional<QString> text;
-        QTimer::singleShot(0, [&text] {
+        // Looked for until it shows: a paced motion before it runs timers too.
+        QTimer closer;
+        closer.setInterval(5);
+        QObject::connect(&closer, &QTimer::timeout, [&text, &closer] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 text = box->text();
                 box->accept();
+                closer.stop();
             }
         });
+        closer.start();
         click(name);
+        closer.stop();
         pictures->broken = false;
         presenter.failAt = nullptr;
         return text;
@@ -263,6 +269,19 @@ TEST_P(HandlerFault, GivesBackOnlyTheStakeLeftOpenAndEndsTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(Form1, HandlerFault, ::testing::ValuesIn(kFaults),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// The ending of a given-up game drops its banner, a motion like any other: once the
+// message is read, the table takes clicks again.
+TEST_F(HandlerFault, TheTableTakesClicksAgainAfterAGivenUpGamesBanner) {
+    table.form.setMotionPacing(true);
+    ledger.stakes += 2;
+    ASSERT_TRUE(clickFailing("coin2", Fault::Pictures).has_value()) << "no message box";
+    ledger.givenBack += 2;
+    expectLedger();
+    EXPECT_FALSE(table.form.view().inMotion());
+    bet(1);
+    EXPECT_EQ(table.form.machine().phase(), engine::Phase::Holding) << "the coin's click was lost";
+}
 
 }  // namespace
 }  // namespace quorvel::testing
