@@ -7,8 +7,7 @@
 namespace quorvel::testing {
 namespace {
 
-constexpr Twips kDraw{4320, 9480, 1215, 975};  // GIVE
-constexpr Twips kSlow{240, 360, 1455, 375};    // the game speed dialog's "slow"
+constexpr Twips kSlow{240, 360, 1455, 375};  // the game speed dialog's "slow"
 constexpr Twips kSpeedOk{360, 2640, 1215, 375};
 constexpr Twips kRoyalFlush{3360, 0, 2175, 375};  // Label_royalflush
 
@@ -19,8 +18,6 @@ protected:
         pressOnStartScreen(kStartButton);
         ASSERT_TRUE(desktop.waitUntilGone(game->pid(), kStartTitle));
     }
-
-    QImage drawButton() { return desktop.grab(placeOnScreen(kDraw)); }
 
     // DRAW shows its live picture: the game waits for the holds.
     bool waitingForTheHolds(const QImage& deadDraw, int ms) {

@@ -25,6 +25,7 @@ struct Twips {
 // A few controls of the table and the start screen, where the design puts them.
 inline constexpr Twips kCoin1{9600, 8280, 1215, 975};
 inline constexpr Twips kCredits{5640, 7680, 1695, 375};  // Wert_cr
+inline constexpr Twips kDraw{4320, 9480, 1215, 975};     // GIVE
 inline constexpr Twips kStartButton{4800, 3120, 1455, 375};
 inline constexpr Twips kHelpButton{4800, 2640, 1455, 375};
 
@@ -34,8 +35,10 @@ class Scenario : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(desktop.ready()) << desktop.error().toStdString();
-        game = std::make_unique<Game>(desktop, QStringLiteral(QUORVEL_PROGRAM),
-                                      QStringLiteral(QUORVEL_DATA_DIR));
+        // Another build of the program (the sanitized one) can stand in for this one.
+        const QString program =
+            qEnvironmentVariable("QUORVEL_SCENARIO_PROGRAM", QStringLiteral(QUORVEL_PROGRAM));
+        game = std::make_unique<Game>(desktop, program, QStringLiteral(QUORVEL_DATA_DIR));
         ASSERT_TRUE(game->running()) << "the program did not start";
     }
 
@@ -124,10 +127,15 @@ protected:
         return red > 10;
     }
 
-    // A coin pressed on the table is taken: the credits go below zero.
+    QImage drawButton() { return desktop.grab(placeOnScreen(kDraw)); }
+
+    // A coin pressed on the table is taken: the credits go below zero, and the deal
+    // runs to its end, where DRAW comes alive.
     bool tableTakesACoin() {
+        const QImage deadDraw = drawButton();
         clickOnTable(kCoin1);
-        return waitFor([this] { return creditsRed(); }, 10000);
+        return waitFor([this] { return creditsRed(); }, 10000) &&
+               waitFor([&] { return drawButton() != deadDraw; }, 20000);
     }
 
     // The window manager's close of the table, after which the program ends by itself.
