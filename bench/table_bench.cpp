@@ -1,8 +1,9 @@
 // Timing of the table window; run under an X server from the build folder:
 //   xvfb-run -a -s "-screen 0 1024x768x24" bench/table_bench
-// Prints the deal's fly-in, a draw of five new cards and the gamble's gather at the
-// speeds 1, 50 and 100, paced and unpaced, with the fly-in of a minimal Qt window
-// moving one widget the same way beside them; then the start-up time to the first
+// Prints a deal (from the coin's click until DRAW takes input), a draw of five new
+// cards and the gamble's gather at the speeds 1, 50 and 100, paced and unpaced, with
+// the frames held on screen, and the fly-in of a minimal Qt window moving one widget
+// the same way beside them; then the start-up time to the first
 // painted frame and the resident memory of the table window and of a minimal Qt
 // window, each started afresh as its own process.
 #include <QApplication>
@@ -152,26 +153,37 @@ void restCardsInTheirColumns(quorvel::table::Form1& table) {
     }
 }
 
+// Ends whatever game a motion left, taking a win, so the coins take the next.
+void endTheGame(quorvel::table::Form1& table) {
+    if (table.machine().phase() == quorvel::engine::Phase::Holding) {
+        table.GIVE_Click();
+    }
+    if (table.machine().phase() != quorvel::engine::Phase::Idle) {
+        table.Comm_Take_Click();
+    }
+}
+
+// Each as the player meets it, from the click until the buttons take input again.
 const Motion kMotions[] = {
-    {"deal, fly-in",
+    // The coin's whole handler: the backs fly in and turn, and DRAW is enabled.
+    {"deal",
      [](quorvel::table::Form1& table) {
+         endTheGame(table);
          restCardsInTheirColumns(table);
-         for (int position = 0; position < 5; ++position) {
-             table.model().card(position).setVisible(false);
-             table.model().card(position).setTop(0);
-         }
      },
-     [](quorvel::table::Form1& table) { table.machine().flyInBacks(); }},
+     [](quorvel::table::Form1& table) { table.coin1_Click(); }},
     // As the player sees it after the click: five cards out and in, and the banner
     // of a lost game where the hand pays nothing.
     {"draw of five cards",
      [](quorvel::table::Form1& table) {
+         endTheGame(table);
          restCardsInTheirColumns(table);
          table.coin1_Click();
      },
      [](quorvel::table::Form1& table) { table.GIVE_Click(); }},
     {"gamble gather",
      [](quorvel::table::Form1& table) {
+         endTheGame(table);
          restCardsInTheirColumns(table);
          table.coin1_Click();
      },
@@ -181,6 +193,7 @@ const Motion kMotions[] = {
 struct Timed {
     double ms = 0;
     int steps = 0;
+    long frames = 0;  // held on screen
 };
 
 Timed timeMotion(quorvel::table::Form1& table, const Motion& motion, int speed, bool paced) {
@@ -193,11 +206,12 @@ Timed timeMotion(quorvel::table::Form1& table, const Motion& motion, int speed, 
 
     StepCounter counter(table.view());
     table.model().setPresenter(&counter);
+    const long framesBefore = table.view().heldFrames();
     const auto begun = Clock::now();
     motion.run(table);
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - begun).count();
     table.model().setPresenter(&table.view());
-    return {ms, counter.steps};
+    return {ms, counter.steps, table.view().heldFrames() - framesBefore};
 }
 
 // The same steps on a window with nothing but one card-sized widget: Qt's own cost.
@@ -236,26 +250,26 @@ int runParent(int argc, char* argv[]) {
     table.showMaximized();
     settle(800);
     std::printf("table scale %.3f\n", table.view().scale().factor());
-    std::printf("%-22s %6s %8s %12s %14s %14s\n", "motion", "speed", "steps", "paced ms",
-                "unpaced ms", "per step us");
+    std::printf("%-22s %6s %8s %8s %12s %14s %14s\n", "motion", "speed", "steps", "frames",
+                "paced ms", "unpaced ms", "per step us");
     for (const Motion& motion : kMotions) {
         for (int speed : {1, 50, 100}) {
             const Timed paced = timeMotion(table, motion, speed, true);
             const Timed unpaced = timeMotion(table, motion, speed, false);
-            std::printf("%-22s %6d %8d %12.1f %14.1f %14.1f\n", motion.name, speed, unpaced.steps,
-                        paced.ms, unpaced.ms,
+            std::printf("%-22s %6d %8d %8ld %12.1f %14.1f %14.1f\n", motion.name, speed,
+                        unpaced.steps, paced.frames, paced.ms, unpaced.ms,
                         unpaced.steps > 0 ? unpaced.ms * 1000.0 / unpaced.steps : 0.0);
         }
     }
-    std::printf("\n%-22s %6s %8s %12s %14s %14s\n", "reference", "speed", "steps", "", "unpaced ms",
-                "per step us");
+    std::printf("\n%-22s %6s %8s %8s %12s %14s %14s\n", "reference", "speed", "steps", "", "",
+                "unpaced ms", "per step us");
     for (int speed : {1, 50, 100}) {
         const int steps =
             5 *
             (quorvel::engine::motion::stepCount(quorvel::engine::motion::kFlyDistance, speed) + 1);
         const double minimal = minimalFlyInMs(speed);
-        std::printf("%-22s %6d %8d %12s %14.1f %14.1f\n", "minimal Qt, fly-in", speed, steps, "",
-                    minimal, minimal * 1000.0 / steps);
+        std::printf("%-22s %6d %8d %8s %12s %14.1f %14.1f\n", "minimal Qt, fly-in", speed, steps,
+                    "", "", minimal, minimal * 1000.0 / steps);
     }
     table.close();
 
