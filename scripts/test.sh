@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what it needs, builds Quorvel and runs every check: the formatting check,
 # the Qt-free tests under AddressSanitizer and UndefinedBehaviorSanitizer, the soak
-# (ten thousand games clicked on the real table under the sanitizers), clang-tidy and
-# cppcheck, then the whole test suite under a virtual X server, which includes the
-# desktop scenarios that start their own X server and window manager.
+# (ten thousand games clicked on the real table under the sanitizers), the desktop
+# scenarios with the sanitized program, clang-tidy and cppcheck, then the whole test
+# suite under a virtual X server, which includes the desktop scenarios again with the
+# program as shipped; each scenario starts its own X server and window manager.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -32,6 +33,13 @@ cmake --preset asan-qt > /dev/null
 ASAN_OPTIONS=detect_leaks=0 cmake --build --preset asan-qt -j "$jobs"
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     QUORVEL_SOAK_GAMES=10000 build-asan-qt/tests/table/table_tests --gtest_filter='WholeGame.*'
+
+echo "== desktop scenarios, the program under AddressSanitizer and LeakSanitizer"
+# The games, closes and dialogs a player meets on a desktop, with the sanitized build
+# of the program standing in; the help's web engine is left out.
+QUORVEL_SCENARIO_PROGRAM="$root/build-asan-qt/app/quorvel" ASAN_OPTIONS=detect_leaks=1 \
+    LSAN_OPTIONS="suppressions=$root/tests/desktop/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
+    build/tests/desktop/desktop_tests --gtest_filter='Motions.*:Closing.*:Desktop/TableHeldByAWindow.*'
 
 echo "== static analysis"
 scripts/static-analysis.sh build

@@ -139,9 +139,15 @@ protected:
     }
 
     // The window manager's close of the table, after which the program ends by itself.
+    // A close while cards still move (a slow or sanitized build) is refused, so the
+    // player closes again, as long as the window is there.
     void closeTableAndExpectTheEnd() {
-        desktop.close(window(kTableTitle));
-        const std::optional<int> status = game->waitForExit(15000);
+        const Desktop::Window table = window(kTableTitle);
+        std::optional<int> status;
+        for (int attempt = 0; attempt < 10 && game->running() && !status; ++attempt) {
+            desktop.close(table);
+            status = game->waitForExit(3000);
+        }
         EXPECT_FALSE(game->running()) << "the program did not end";
         ASSERT_TRUE(status.has_value()) << "the program crashed";
         EXPECT_EQ(*status, 0);
