@@ -49,6 +49,48 @@ INSTANTIATE_TEST_SUITE_P(
                       HoldingWindow{"InfoBox", "alt+question i", "Info Box"}),
     [](const ::testing::TestParamInfo<HoldingWindow>& row) { return std::string(row.param.name); });
 
+// The same windows, each left by its own button as a player leaves it.
+struct ButtonedWindow {
+    const char* name;
+    const char* keys;
+    const char* title;
+    Twips button;  // in the window's inside
+};
+
+class WindowLeftByItsButton : public Scenario,
+                              public ::testing::WithParamInterface<ButtonedWindow> {};
+
+TEST_P(WindowLeftByItsButton, GivesTheTableBackToPlayAndEnd) {
+    window(kTableTitle);
+    pressOnStartScreen(kStartButton);
+    ASSERT_TRUE(desktop.waitUntilGone(game->pid(), kStartTitle));
+    for (const QString& key : QString::fromLatin1(GetParam().keys).split(QLatin1Char(' '))) {
+        desktop.key(key);
+    }
+    const QString title = QLatin1String(GetParam().title);
+    const Desktop::Window shown = window(title);
+    ASSERT_FALSE(shown.id.isEmpty());
+    desktop.click(desktop.clientRect(shown).topLeft() + centre(GetParam().button, 1.0));
+    EXPECT_TRUE(desktop.waitUntilGone(game->pid(), title)) << "the button left it open";
+    EXPECT_TRUE(tableTakesACoin());
+    closeTableAndExpectTheEnd();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktop, WindowLeftByItsButton,
+    ::testing::Values(
+        ButtonedWindow{"SoundOk", "alt+o s", "Sound", {240, 1560, 1215, 375}},
+        ButtonedWindow{"GameSpeedOk", "alt+o g", "Gamespeed", {360, 2640, 1215, 375}},
+        ButtonedWindow{"ColourOk", "alt+o b", "Background color", {960, 1920, 1095, 375}},
+        // The cover dialog is left by choosing a back.
+        ButtonedWindow{"CoverChosen", "alt+o c", "Cover", {240, 240, 1095, 1455}},
+        ButtonedWindow{
+            "BackgroundPictureBack", "alt+o p", "Background picture", {2280, 3480, 1215, 375}},
+        ButtonedWindow{"InfoBoxOk", "alt+question i", "Info Box", {6840, 120, 1095, 375}}),
+    [](const ::testing::TestParamInfo<ButtonedWindow>& row) {
+        return std::string(row.param.name);
+    });
+
 using Closing = Scenario;
 
 TEST_F(Closing, NeitherTheStartScreenNorTheTableBehindItGoes) {

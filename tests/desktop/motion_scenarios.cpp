@@ -1,12 +1,16 @@
 // A player's input while the cards move, at every speed, and the keyboard alone: the
 // table stays alive to its desktop, and every click acts on what the player saw.
 #include <QThread>
+#include <functional>
 
 #include "scenario.h"
 
 namespace quorvel::testing {
 namespace {
 
+constexpr Twips kTakeWin{9600, 9480, 1215, 975};  // Comm_Take
+constexpr Twips kChance{6960, 9480, 1215, 975};   // Comm_Gamble
+constexpr Twips kRed{6240, 9480, 615, 975};
 constexpr Twips kSlow{240, 360, 1455, 375};  // the game speed dialog's "slow"
 constexpr Twips kSpeedOk{360, 2640, 1215, 375};
 constexpr Twips kRoyalFlush{3360, 0, 2175, 375};  // Label_royalflush
@@ -70,6 +74,53 @@ TEST_F(Motions, AGameToTheHoldsByKeysAlone) {
     ASSERT_TRUE(waitingForTheHolds(deadDraw, 10000));
     desktop.key(QStringLiteral("space"));
     EXPECT_TRUE(waitFor([&] { return drawButton() == deadDraw; }, 10000)) << "Space did not draw";
+    closeTableAndExpectTheEnd();
+}
+
+// Games by clicks until one win was taken and one gambled, each step waited for by
+// what the buttons show: DRAW live after the deal, a coin or TAKE WIN live after the
+// draw, red in its gamble colour once the gamble is open.
+TEST_F(Motions, GamesByClicksUpToATakeAndAGamble) {
+    startPlaying();
+    const QImage liveCoin = desktop.grab(placeOnScreen(kCoin1));
+    const QImage deadDraw = drawButton();
+    const QImage deadTake = desktop.grab(placeOnScreen(kTakeWin));
+    const QImage restingRed = desktop.grab(placeOnScreen(kRed));
+    auto coinLive = [&] { return desktop.grab(placeOnScreen(kCoin1)) == liveCoin; };
+    auto takeLive = [&] { return desktop.grab(placeOnScreen(kTakeWin)) != deadTake; };
+    bool taken = false;
+    bool gambled = false;
+    // Clicks a button until what it starts shows: a click while the last game's
+    // banner still drops is dropped like any other.
+    auto clickUntil = [&](Twips button, const std::function<bool()>& done) {
+        return waitFor(
+            [&] {
+                if (done()) {
+                    return true;
+                }
+                clickOnTable(button);
+                return false;
+            },
+            20000);
+    };
+    for (int game = 0; game < 60 && !(taken && gambled); ++game) {
+        ASSERT_TRUE(clickUntil(kCoin1, [&] { return drawButton() != deadDraw; })) << "no deal";
+        ASSERT_TRUE(clickUntil(kDraw, [&] { return coinLive() || takeLive(); })) << "no draw";
+        if (coinLive()) {
+            continue;  // a losing hand
+        }
+        if (taken) {
+            ASSERT_TRUE(clickUntil(kChance, [&] {
+                return desktop.grab(placeOnScreen(kRed)) != restingRed;
+            })) << "the gamble did not open";
+            clickOnTable(kRed);
+            gambled = true;
+        }
+        // TAKE WIN ends a won game; a gamble lost has ended it already.
+        ASSERT_TRUE(clickUntil(kTakeWin, coinLive)) << "the game did not end";
+        taken = true;
+    }
+    EXPECT_TRUE(taken && gambled) << "no win in sixty games";
     closeTableAndExpectTheEnd();
 }
 
