@@ -39,7 +39,7 @@ echo "== desktop scenarios, the program under AddressSanitizer and LeakSanitizer
 # of the program standing in; the help's web engine is left out.
 QUORVEL_SCENARIO_PROGRAM="$root/build-asan-qt/app/quorvel" ASAN_OPTIONS=detect_leaks=1 \
     LSAN_OPTIONS="suppressions=$root/tests/desktop/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
-    build/tests/desktop/desktop_tests --gtest_filter='Motions.*:Closing.*:Desktop/*'
+    build/tests/desktop/desktop_tests --gtest_filter='Motions.*:Closing.*:BackgroundPicture.*:Desktop/*'
 
 echo "== static analysis"
 scripts/static-analysis.sh build
