@@ -16,12 +16,8 @@ struct HoldingWindow {
 class TableHeldByAWindow : public Scenario, public ::testing::WithParamInterface<HoldingWindow> {};
 
 TEST_P(TableHeldByAWindow, StaysUntilTheWindowIsClosedThenPlaysAndEnds) {
-    window(kTableTitle);
-    pressOnStartScreen(kStartButton);
-    ASSERT_TRUE(desktop.waitUntilGone(game->pid(), kStartTitle));
-    for (const QString& key : QString::fromLatin1(GetParam().keys).split(QLatin1Char(' '))) {
-        desktop.key(key);
-    }
+    startPlaying();
+    typeKeys(GetParam().keys);
     const QString title = QLatin1String(GetParam().title);
     const Desktop::Window held = window(title);
     ASSERT_FALSE(held.id.isEmpty());
@@ -61,12 +57,8 @@ class WindowLeftByItsButton : public Scenario,
                               public ::testing::WithParamInterface<ButtonedWindow> {};
 
 TEST_P(WindowLeftByItsButton, GivesTheTableBackToPlayAndEnd) {
-    window(kTableTitle);
-    pressOnStartScreen(kStartButton);
-    ASSERT_TRUE(desktop.waitUntilGone(game->pid(), kStartTitle));
-    for (const QString& key : QString::fromLatin1(GetParam().keys).split(QLatin1Char(' '))) {
-        desktop.key(key);
-    }
+    startPlaying();
+    typeKeys(GetParam().keys);
     const QString title = QLatin1String(GetParam().title);
     const Desktop::Window shown = window(title);
     ASSERT_FALSE(shown.id.isEmpty());
@@ -108,14 +100,10 @@ TEST_F(Closing, NeitherTheStartScreenNorTheTableBehindItGoes) {
 }
 
 TEST_F(Closing, TheWindowsBesideTheTableGoAndTheTablePlaysOn) {
-    window(kTableTitle);
-    pressOnStartScreen(kStartButton);
-    ASSERT_TRUE(desktop.waitUntilGone(game->pid(), kStartTitle));
+    startPlaying();
     for (auto [keys, title] : {std::pair{"alt+s s", "Quorvel - Statistics"},
                                std::pair{"alt+s h", "Quorvel - Highscore"}}) {
-        for (const QString& key : QString::fromLatin1(keys).split(QLatin1Char(' '))) {
-            desktop.key(key);
-        }
+        typeKeys(keys);
         desktop.close(window(QLatin1String(title)));
         EXPECT_TRUE(desktop.waitUntilGone(game->pid(), QLatin1String(title))) << title;
     }
@@ -124,12 +112,9 @@ TEST_F(Closing, TheWindowsBesideTheTableGoAndTheTablePlaysOn) {
 }
 
 TEST_F(Closing, TheTableTakesItsStatisticsWithIt) {
-    window(kTableTitle);
-    pressOnStartScreen(kStartButton);
-    ASSERT_TRUE(desktop.waitUntilGone(game->pid(), kStartTitle));
+    startPlaying();
     ASSERT_TRUE(tableTakesACoin());
-    desktop.key(QStringLiteral("alt+s"));
-    desktop.key(QStringLiteral("s"));
+    typeKeys("alt+s s");
     window(QStringLiteral("Quorvel - Statistics"));
     closeTableAndExpectTheEnd();
 }

@@ -14,11 +14,8 @@ constexpr Twips kBack{2280, 3480, 1215, 375};       // Command1, "Back >>"
 using BackgroundPicture = Scenario;
 
 TEST_F(BackgroundPicture, ANameDraggedOverTheDialogLandsInTheNameFieldAlone) {
-    window(kTableTitle);
-    pressOnStartScreen(kStartButton);
-    ASSERT_TRUE(desktop.waitUntilGone(game->pid(), kStartTitle));
-    desktop.key(QStringLiteral("alt+o"));
-    desktop.key(QStringLiteral("p"));
+    startPlaying();
+    typeKeys("alt+o p");
     const QString title = QStringLiteral("Background picture");
     const QPoint inside = desktop.clientRect(window(title)).topLeft();
     auto area = [&inside](Twips place) {

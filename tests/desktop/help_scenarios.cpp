@@ -19,8 +19,7 @@ TEST_F(Help, OpensBesideThePlayingTableTwiceAndOutlivesIt) {
 
     desktop.close(help);
     ASSERT_TRUE(desktop.waitUntilGone(game->pid(), kHelpTitle));
-    desktop.key(QStringLiteral("alt+question"));
-    desktop.key(QStringLiteral("h"));
+    typeKeys("alt+question h");
     const Desktop::Window again = window(kHelpTitle, 90000);
     ASSERT_TRUE(game->running());
     if (::getuid() == 0) {

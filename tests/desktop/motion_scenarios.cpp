@@ -17,20 +17,13 @@ constexpr Twips kRoyalFlush{3360, 0, 2175, 375};  // Label_royalflush
 
 class Motions : public Scenario {
 protected:
-    void startPlaying() {
-        window(kTableTitle);
-        pressOnStartScreen(kStartButton);
-        ASSERT_TRUE(desktop.waitUntilGone(game->pid(), kStartTitle));
-    }
-
     // DRAW shows its live picture: the game waits for the holds.
     bool waitingForTheHolds(const QImage& deadDraw, int ms) {
         return waitFor([&] { return drawButton() != deadDraw; }, ms);
     }
 
     void chooseSlowSpeed() {
-        desktop.key(QStringLiteral("alt+o"));
-        desktop.key(QStringLiteral("g"));
+        typeKeys("alt+o g");
         const QRect dialog = desktop.clientRect(window(QStringLiteral("Gamespeed")));
         desktop.click(dialog.topLeft() + centre(kSlow, 1.0));
         desktop.click(dialog.topLeft() + centre(kSpeedOk, 1.0));
@@ -68,8 +61,7 @@ TEST_F(Motions, AGameToTheHoldsByKeysAlone) {
     startPlaying();
     const QImage deadDraw = drawButton();
     // Tab to a coin, Space to bet it; the focus then stands on DRAW.
-    desktop.key(QStringLiteral("Tab"));
-    desktop.key(QStringLiteral("space"));
+    typeKeys("Tab space");
     ASSERT_TRUE(waitFor([this] { return creditsRed(); }, 10000)) << "no coin was taken";
     ASSERT_TRUE(waitingForTheHolds(deadDraw, 10000));
     desktop.key(QStringLiteral("space"));

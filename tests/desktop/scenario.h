@@ -77,6 +77,20 @@ protected:
 
     Desktop::Window startScreen() { return window(kStartTitle); }
 
+    // START pressed on the start screen, which goes and leaves the table to play.
+    void startPlaying() {
+        window(kTableTitle);
+        pressOnStartScreen(kStartButton);
+        ASSERT_TRUE(desktop.waitUntilGone(game->pid(), kStartTitle));
+    }
+
+    // Keys typed one after another, as "alt+o s" names them.
+    void typeKeys(const char* keys) {
+        for (const QString& key : QString::fromLatin1(keys).split(QLatin1Char(' '))) {
+            desktop.key(key);
+        }
+    }
+
     void pressOnStartScreen(Twips button) {
         // The start screen's frame lies inside a border of two pixels.
         const QRect inside = desktop.clientRect(startScreen());
