@@ -13,6 +13,7 @@
 #include "toolkit/form1model.h"
 #include "toolkit/picturenames.h"
 
+#include "cards.h"
 #include "recordingpresenter.h"
 
 namespace quorvel::testing {
@@ -96,6 +97,20 @@ struct Table {
         form.Label1.setCaption("101");
         form.setPresenter(&recorder);
     }
+    // Plays one game to the draw with the given dealt hand and holds (bit k holds
+    // position k).
+    void drawWith(int bet, const char* dealt, unsigned holds = 0b11111) {
+        machine.placeBet(bet);
+        const auto codes = hand(dealt);
+        std::copy(codes.begin(), codes.end(), machine.state().hand.begin());
+        for (int k = 0; k < 5; ++k) {
+            if (holds & (1u << k)) {
+                machine.toggleHold(k);
+            }
+        }
+        machine.draw();
+    }
+
     toolkit::Form1Model form;
     FakePlayer player;
     FakePictures pictures;

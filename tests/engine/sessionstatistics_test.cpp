@@ -32,19 +32,6 @@ struct WatchedTable : Table {
         statistics.setOnGameEnded([this] { ++endings; });
     }
 
-    // Plays one game to the draw with the given dealt hand and holds.
-    void drawWith(int bet, const char* dealt, unsigned holds) {
-        machine.placeBet(bet);
-        const auto codes = hand(dealt);
-        std::copy(codes.begin(), codes.end(), machine.state().hand.begin());
-        for (int k = 0; k < 5; ++k) {
-            if (holds & (1u << k)) {
-                machine.toggleHold(k);
-            }
-        }
-        machine.draw();
-    }
-
     void guess(bool right) {
         const bool red = isRed(testing::nextGambleCard(*this));
         machine.gambleTurn(red == right ? GambleChoice::Red : GambleChoice::Black);
@@ -208,19 +195,10 @@ protected:
 };
 
 TEST_P(FailingAnalyzer, StatisticsCountOnWithoutRatingHoldsAndStopAsking) {
-    auto drawWith = [this](int bet, const char* dealt) {
-        table.machine.placeBet(bet);
-        const auto codes = hand(dealt);
-        std::copy(codes.begin(), codes.end(), table.machine.state().hand.begin());
-        for (int k = 0; k < 5; ++k) {
-            table.machine.toggleHold(k);
-        }
-        table.machine.draw();
-    };
-    drawWith(2, "KH KD KS 4C 4H");  // full house, 16
+    table.drawWith(2, "KH KD KS 4C 4H");  // full house, 16
     table.machine.takeWin();
-    drawWith(1, "2H 5D 8S JC KH");
-    drawWith(5, "JH JD 2S 8C 9H");  // jacks, 5
+    table.drawWith(1, "2H 5D 8S JC KH");
+    table.drawWith(5, "JH JD 2S 8C 9H");  // jacks, 5
     table.machine.takeWin();
 
     EXPECT_EQ(table.machine.state().credits, 16 - 2 - 1 + 5 - 5);

@@ -18,18 +18,7 @@
 namespace quorvel::meters {
 namespace {
 
-using quorvel::testing::hand;
 using quorvel::testing::Table;
-
-void drawWith(Table& table, int bet, const char* dealt) {
-    table.machine.placeBet(bet);
-    const auto codes = hand(dealt);
-    std::copy(codes.begin(), codes.end(), table.machine.state().hand.begin());
-    for (int k = 0; k < 5; ++k) {
-        table.machine.toggleHold(k);
-    }
-    table.machine.draw();
-}
 
 QString cellText(const QTableWidget* table, int row, int column) {
     const QTableWidgetItem* item = table->item(row, column);
@@ -44,11 +33,11 @@ TEST(StatisticsWindow, ShowsTheRunAfterEveryGame) {
     EXPECT_EQ(window.figure("games"), "0");
     EXPECT_EQ(window.figure("actualReturn"), "-");
 
-    drawWith(table, 2, "KH KD KS 4C 4H");  // full house, 16
+    table.drawWith(2, "KH KD KS 4C 4H");  // full house, 16
     table.machine.takeWin();
     EXPECT_EQ(window.figure("games"), "1") << "updates as the game ends";
-    drawWith(table, 1, "2H 5D 8S JC KH");  // nothing
-    drawWith(table, 5, "AS KS QS JS JD");  // jacks, held whole: a costly hold
+    table.drawWith(1, "2H 5D 8S JC KH");  // nothing
+    table.drawWith(5, "AS KS QS JS JD");  // jacks, held whole: a costly hold
     table.machine.takeWin();
 
     EXPECT_EQ(window.figure("games"), "3");
@@ -89,10 +78,10 @@ TEST(StatisticsWindow, SaysTheStrategyIsUnavailableWhenTheAnalyserFails) {
     meters.watch(table.machine);
     StatisticsWindow window(meters);
 
-    drawWith(table, 2, "KH KD KS 4C 4H");  // full house, 16
+    table.drawWith(2, "KH KD KS 4C 4H");  // full house, 16
     ASSERT_EQ(table.machine.phase(), engine::Phase::Deciding) << "the win is offered";
     table.machine.takeWin();
-    drawWith(table, 1, "2H 5D 8S JC KH");
+    table.drawWith(1, "2H 5D 8S JC KH");
     EXPECT_EQ(table.machine.state().credits, 13);
 
     // The window's own wait for the analysis ends by itself, and the event loop
@@ -122,7 +111,7 @@ TEST(HighscoreWindow, ListsTheBiggestWinsFirst) {
     meters.watch(table.machine);
     HighscoreWindow window(meters);
     for (int bet : {1, 5, 3}) {
-        drawWith(table, bet, "KH KD KS 4C 4H");
+        table.drawWith(bet, "KH KD KS 4C 4H");
         table.machine.takeWin();
     }
     const auto* list = window.findChild<QTableWidget*>("highscoreList");
