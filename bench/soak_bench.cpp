@@ -17,7 +17,6 @@ using quorvel::bench::residentKilobytes;
 // One game: a bet, a hold that follows the game number, the draw, and a win taken
 // or gambled once.
 void playGame(quorvel::table::Form1& table, long game) {
-    auto& model = table.model();
     switch (game % 5) {
         case 0:
             table.coin1_Click();
