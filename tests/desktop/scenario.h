@@ -50,7 +50,10 @@ protected:
                     .arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()))
                     .replace(QLatin1Char('/'), QLatin1Char('_'));
             desktop.saveScreen(QDir::current().filePath(name));
-            std::printf("the program said:\n%s\n", qPrintable(game->errorOutput()));
+            // A desktop that never came up has no program to ask.
+            if (game) {
+                std::printf("the program said:\n%s\n", qPrintable(game->errorOutput()));
+            }
         }
     }
 
