@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QThread>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -72,6 +73,22 @@ void stop(qint64 pid) {
     ::waitpid(static_cast<pid_t>(pid), nullptr, 0);
 }
 
+// X clients on Linux try the abstract socket "@/tmp/.X11-unix/X<n>" first, and that
+// namespace is shared with any chroot on the machine, whose lock files we cannot see.
+// Starting above every display named there keeps our clients off another server.
+int firstFreeDisplay() {
+    QFile sockets(QStringLiteral("/proc/net/unix"));
+    int highest = 0;
+    if (sockets.open(QIODevice::ReadOnly)) {
+        static const QRegularExpression abstract(QStringLiteral("@/tmp/\\.X11-unix/X(\\d+)"));
+        for (auto match = abstract.globalMatch(QString::fromLatin1(sockets.readAll()));
+             match.hasNext();) {
+            highest = std::max(highest, match.next().captured(1).toInt());
+        }
+    }
+    return highest + 1;
+}
+
 }  // namespace
 
 bool waitFor(const std::function<bool()>& condition, int ms) {
@@ -95,7 +112,8 @@ Desktop::Desktop(QSize screen) {
         return;
     }
     const QString size = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
-    serverPid_ = spawn({QStringLiteral("Xvfb"), QStringLiteral("-displayfd"),
+    serverPid_ = spawn({QStringLiteral("Xvfb"), QStringLiteral(":%1").arg(firstFreeDisplay()),
+                        QStringLiteral("-displayfd"),
                         QString::number(names[1]), QStringLiteral("-screen"), QStringLiteral("0"),
                         size, QStringLiteral("-nolisten"), QStringLiteral("tcp")},
                        QString());
