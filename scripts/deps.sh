@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quorvel needs, skipping those already there.
-#   deps.sh play   what building and playing needs
-#   deps.sh test   that, plus the test, benchmark and check tools
+#   deps.sh play     what building and playing needs
+#   deps.sh package  that, plus what the Release build (benchmarks included), the
+#                    Debian package and its checks need
+#   deps.sh test     play's, plus the test, benchmark, check and packaging tools
 set -euo pipefail
 
 play_packages=(
@@ -9,8 +11,12 @@ play_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-webengine-dev qt6-charts-dev
     libgl-dev libgl1-mesa-dri fonts-liberation2 fonts-dejavu-core fonts-roboto-unhinted fonts-bebas-neue
 )
+# dpkg-shlibdeps (dpkg-dev, which runs file) works out the package's Depends; the
+# validators check its launcher and its software centre metadata.
+package_tools=(dpkg-dev file desktop-file-utils appstream)
+package_packages=("${play_packages[@]}" libbenchmark-dev "${package_tools[@]}")
 test_packages=(
-    "${play_packages[@]}"
+    "${play_packages[@]}" "${package_tools[@]}"
     googletest libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
     xvfb xauth openbox xdotool wmctrl x11-utils libx11-dev
     clang-format clang-tidy cppcheck dieharder
@@ -18,8 +24,9 @@ test_packages=(
 
 case "${1:-}" in
     play) wanted=("${play_packages[@]}") ;;
+    package) wanted=("${package_packages[@]}") ;;
     test) wanted=("${test_packages[@]}") ;;
-    *) echo "usage: $0 play|test" >&2; exit 2 ;;
+    *) echo "usage: $0 play|package|test" >&2; exit 2 ;;
 esac
 
 missing=()
