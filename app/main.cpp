@@ -11,6 +11,8 @@ int main(int argc, char* argv[]) {
     // never opens its help does not pay for one.
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    // Docks and Wayland compositors find the launcher by this name, its file's.
+    QApplication::setDesktopFileName(QStringLiteral("io.github.quorvel.Quorvel"));
 
     // The session's meters outlive its windows.
     quorvel::meters::Meters meters;
