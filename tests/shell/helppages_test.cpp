@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
+#include <vector>
 
 namespace quorvel::testing {
 namespace {
@@ -66,6 +68,91 @@ TEST(HelpPages, SearchIndexHoldsEveryPageAsPlainText) {
     }
     EXPECT_TRUE(index.contains(QStringLiteral("royal flush"), Qt::CaseInsensitive));
     EXPECT_FALSE(index.contains(QStringLiteral("<td")));
+}
+
+// One page as the search page reads it from searchindex.js.
+struct IndexedPage {
+    QString file;
+    QString title;
+    QString text;
+};
+
+std::vector<IndexedPage> searchIndex() {
+    const QRegularExpression entry(QStringLiteral(
+        R"re(\{file: "([^"]+)", title: "((?:[^"\\]|\\.)*)", text: "((?:[^"\\]|\\.)*)"\})re"));
+    const QRegularExpression escaped(QStringLiteral(R"(\\(.))"));
+    std::vector<IndexedPage> indexed;
+    for (const auto& match : entry.globalMatch(read(QStringLiteral("searchindex.js")))) {
+        indexed.push_back({match.captured(1), QString(match.captured(2)).replace(escaped, "\\1"),
+                           QString(match.captured(3)).replace(escaped, "\\1")});
+    }
+    return indexed;
+}
+
+// The pages the search page lists for a query: those whose title or text holds
+// every word of it, in any letter case.
+QStringList pagesFound(const std::vector<IndexedPage>& indexed, const QString& query) {
+    const QStringList words = query.toLower().split(
+        QRegularExpression(QStringLiteral("[^a-z0-9äöüß]+")), Qt::SkipEmptyParts);
+    QStringList found;
+    for (const IndexedPage& page : indexed) {
+        const bool all = std::all_of(words.begin(), words.end(), [&](const QString& word) {
+            return page.text.contains(word, Qt::CaseInsensitive) ||
+                   page.title.contains(word, Qt::CaseInsensitive);
+        });
+        if (all) {
+            found << page.file;
+        }
+    }
+    return found;
+}
+
+// Words a player looks for, and the page that must come up for them.
+struct SearchRow {
+    const char* query;
+    const char* page;
+};
+
+constexpr SearchRow kSearchRows[] = {
+    {"Doublings", "statistics.html"},
+    {"streak", "statistics.html"},
+    {"Longest streak in one gamble", "statistics.html"},
+    {"perfect play", "statistics.html"},
+    {"Holds that cost value", "statistics.html"},
+    {"97.30", "statistics.html"},
+    {"96.06", "statistics.html"},
+    {"high-score", "statistics.html"},
+    {"Assign", "settings.html"},
+    {"Reset", "settings.html"},
+    {"double click folder", "settings.html"},
+    {"Bilddatei", "settings.html"},
+    {"lamp", "settings.html"},
+    {"closes by itself", "settings.html"},
+    {"seconds speed", "playing.html"},
+};
+
+TEST(HelpPages, SearchFindsEachWordOnThePageThatExplainsIt) {
+    const std::vector<IndexedPage> indexed = searchIndex();
+    ASSERT_EQ(indexed.size(), static_cast<std::size_t>(pages().size()));
+    for (const SearchRow& row : kSearchRows) {
+        const QStringList found = pagesFound(indexed, QString::fromUtf8(row.query));
+        EXPECT_TRUE(found.contains(QLatin1String(row.page)))
+            << row.query << " -> " << found.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+// The index holds text as the reader sees it: no entity is left for the search
+// to miss, so "Back &gt;&gt;" is found as "Back >>".
+TEST(HelpPages, SearchIndexHoldsNoHtmlEntities) {
+    const QRegularExpression entity(QStringLiteral("&#?[a-z0-9]+;"),
+                                    QRegularExpression::CaseInsensitiveOption);
+    const std::vector<IndexedPage> indexed = searchIndex();
+    ASSERT_FALSE(indexed.empty());
+    for (const IndexedPage& page : indexed) {
+        const auto match = entity.match(page.text);
+        EXPECT_FALSE(match.hasMatch())
+            << page.file.toStdString() << ": " << match.captured().toStdString();
+    }
 }
 
 TEST(HelpPages, PaytableShowsEveryBetAndTheRoyalFlushAtFive) {
