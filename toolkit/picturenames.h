@@ -74,10 +74,13 @@ inline constexpr std::string_view kStartLogo = "BLACKQV";
 inline constexpr std::string_view kInfoLogo = "INFOLOGO";
 
 // The table's fanned-deck icon and the info box's icon, square, one picture per
-// edge length in pixels.
-inline constexpr std::array<std::string_view, 5> kDeckIcons = {
-    "DECKICON16", "DECKICON32", "DECKICON48", "DECKICON64", "DECKICON256"};
-inline constexpr std::array<int, 5> kDeckIconSizes = {16, 32, 48, 64, 256};
+// edge length in pixels. The deck's edges are those of the desktop's icon theme
+// (hicolor), each drawn for its size: a panel asks for 22 or 24, a launcher grid
+// for 128, and a scaled picture would blur there.
+inline constexpr std::array<std::string_view, 8> kDeckIcons = {
+    "DECKICON16", "DECKICON22", "DECKICON24",  "DECKICON32",
+    "DECKICON48", "DECKICON64", "DECKICON128", "DECKICON256"};
+inline constexpr std::array<int, 8> kDeckIconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
 inline constexpr std::array<std::string_view, 3> kInfoIcons = {"INFOICON16", "INFOICON32",
                                                                "INFOICON48"};
 inline constexpr std::array<int, 3> kInfoIconSizes = {16, 32, 48};

@@ -29,8 +29,9 @@ void logo(QPainter& painter, int width, int height) {
 }
 
 void deckIcon(QPainter& painter, int edge) {
-    // Fewer, wider-spread cards at the smallest size, where detail is lost.
-    const bool tiny = edge <= 16;
+    // Fewer, wider-spread cards with bolder outlines at the panel sizes (16 to 24),
+    // where four cards' thin edges run together into grey.
+    const bool tiny = edge < 32;
     const int cards = tiny ? 3 : 4;
     const qreal spread = tiny ? 24.0 : 15.0;
     const QRectF card(-15, -44, 30, 42);
