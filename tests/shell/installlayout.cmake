@@ -1,6 +1,7 @@
 # Installs the build into a fresh prefix and checks the layout a desktop needs:
-# the program, the help's web engine plugin, sounds, help, sample pictures, icon
-# and a launcher that starts the game in its data folder.
+# the program and its tool in games/, the help's web engine plugin, sounds, help,
+# sample pictures, the icon at every size, manual pages, software centre metadata
+# and a launcher that starts the game by its name, found on the path.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -P installlayout.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -10,7 +11,8 @@ if(NOT result EQUAL 0)
 endif()
 
 set(expected
-    bin/quorvel
+    games/quorvel
+    games/quorvel-analyze
     lib/quorvel/libquorvel_webengine.so
     share/quorvel/index.html
     share/quorvel/search.html
@@ -20,19 +22,29 @@ set(expected
     share/quorvel/WInner.wav
     share/quorvel/RedAlert2.wav
     share/quorvel/felt.jpg
-    share/applications/quorvel.desktop
-    share/icons/hicolor/48x48/apps/quorvel.png
-    share/icons/hicolor/256x256/apps/quorvel.png
+    share/applications/io.github.quorvel.Quorvel.desktop
+    share/metainfo/io.github.quorvel.Quorvel.metainfo.xml
+    share/man/man6/quorvel.6.gz
+    share/man/man6/quorvel-analyze.6.gz
 )
+foreach(edge 16 22 24 32 48 64 128 256)
+    list(APPEND expected "share/icons/hicolor/${edge}x${edge}/apps/quorvel.png")
+endforeach()
 foreach(file IN LISTS expected)
     if(NOT EXISTS "${PREFIX}/${file}")
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
 
-file(READ "${PREFIX}/share/applications/quorvel.desktop" launcher)
-foreach(line "Exec=${PREFIX}/bin/quorvel" "Path=${PREFIX}/share/quorvel" "Icon=quorvel"
-             "Type=Application")
+# The launcher names no folder: the same file serves every prefix whose games/ is on
+# the path (/usr/games, /usr/local/games), and the game finds its data from its own
+# folder wherever it is started.
+file(READ "${PREFIX}/share/applications/io.github.quorvel.Quorvel.desktop" launcher)
+string(FIND "${launcher}" "${PREFIX}" prefix_at)
+if(launcher MATCHES "\nPath=" OR NOT prefix_at EQUAL -1)
+    message(FATAL_ERROR "the launcher names a folder:\n${launcher}")
+endif()
+foreach(line "Exec=quorvel" "Icon=quorvel" "Type=Application" "StartupWMClass=Quorvel")
     string(FIND "${launcher}" "${line}\n" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "the launcher lacks '${line}':\n${launcher}")
