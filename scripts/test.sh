@@ -41,6 +41,12 @@ QUORVEL_SCENARIO_PROGRAM="$root/build-asan-qt/app/quorvel" ASAN_OPTIONS=detect_l
     LSAN_OPTIONS="suppressions=$root/tests/desktop/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
     build/tests/desktop/desktop_tests --gtest_filter='Motions.*:Closing.*:BackgroundPicture.*:Desktop/*'
 
+echo "== Debian package from this build, its contents and its validators"
+# The same install rules a player's package is made from (scripts/package.sh makes
+# it from a Release build); cpack reuses this build rather than making another.
+(cd build && rm -f quorvel_*.deb && cpack -G DEB)
+scripts/check-package.sh build/quorvel_*.deb
+
 echo "== static analysis"
 scripts/static-analysis.sh build
 

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# Tries the Debian package as a player meets it, on a new minimal Debian 12 made by
+# ../shared/tools/fresh-debian: installs it with apt-get (Depends alone, no
+# Recommends), starts the installed game from a player's home folder on a virtual X
+# server, checks that its table comes up, then purges the package and checks that
+# nothing of it is left. Not part of the test command: the Debian root takes minutes.
+#   try-package.sh [PACKAGE.deb] [ROOT]
+# PACKAGE defaults to the one scripts/package.sh made; ROOT (made anew each run)
+# defaults to ~/.cache/fresh-debian-quorvel-package. The screen the game showed is
+# kept beside the package as try-package-screen.png.
+set -euo pipefail
+
+inside() {
+    local deb=$1 folder
+    folder=$(dirname "$deb")
+    say() { echo "try-package: $*"; }
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+
+    say "installing $(basename "$deb") with its Depends only"
+    apt-get install -y -q --no-install-recommends "$deb"
+    dpkg-query -W -f='try-package: installed ${Package} ${Version}\n' quorvel
+    for file in /usr/games/quorvel /usr/games/quorvel-analyze /usr/lib/quorvel/*.so; do
+        if ldd "$file" | grep 'not found'; then
+            say "FAIL: $file lacks a library"
+            return 1
+        fi
+    done
+    say "every library of the programs and plugins is there"
+    [ -x /usr/lib/qt6/libexec/QtWebEngineProcess ] || { say "FAIL: no QtWebEngineProcess"; return 1; }
+
+    # The virtual screen and what looks at it; installed after the game's own
+    # Depends, so these cannot have made up for one missing.
+    apt-get install -y -q --no-install-recommends xvfb x11-utils x11-apps > /dev/null
+    useradd -m player
+    # Above every display in use: the abstract X sockets are shared with the host.
+    local display used
+    used=$(grep -o '@/tmp/.X11-unix/X[0-9]*' /proc/net/unix | sed 's/.*X//' | sort -n | tail -1)
+    display=$(( ${used:-0} + 1 ))
+    [ "$display" -ge 50 ] || display=50
+    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp > "$folder/xvfb.log" 2>&1 &
+    local xvfb=$!
+    for _ in $(seq 100); do
+        xdpyinfo -display ":$display" > /dev/null 2>&1 && break
+        sleep 0.2
+    done
+    say "Xvfb :$display is up"
+
+    # A player's login shell puts /usr/games on the path; the game starts in the
+    # home folder, as a desktop's launcher starts it.
+    setpriv --reuid=player --regid=player --init-groups \
+        env -i HOME=/home/player USER=player LOGNAME=player DISPLAY=":$display" \
+        bash -lc 'cd && command -v quorvel && exec quorvel' > "$folder/game.log" 2>&1 &
+    local game=$!
+    local window=""
+    for _ in $(seq 150); do
+        window=$(xwininfo -display ":$display" -root -tree 2>/dev/null |
+            grep -i '"QUORVEL  -  Version' | awk '{print $1}' | head -1 || true)
+        [ -n "$window" ] && break
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.2
+    done
+    if [ -z "$window" ]; then
+        say "FAIL: the table window never came up"
+        cat "$folder/game.log"
+        kill "$game" "$xvfb" 2>/dev/null || true
+        return 1
+    fi
+    sleep 2  # the start screen settles in front of the table
+    say "the game, started as $(head -1 "$folder/game.log") from /home/player, shows its table:"
+    xwininfo -display ":$display" -id "$window" | grep -E 'xwininfo|Width|Height'
+    say "its class: $(xprop -display ":$display" -id "$window" WM_CLASS)"
+    xwininfo -display ":$display" -root -tree | grep -E '^ +0x[0-9a-f]+ "' | grep -v '"Qt ' || true
+    xwd -display ":$display" -root -silent > "$folder/screen.xwd"
+    if [ "$(runuser -u player -- bash -lc 'quorvel-analyze AH KH QH JH TH' | sed -n 4p)" = "" ]; then
+        say "FAIL: quorvel-analyze printed nothing for the player"
+        return 1
+    fi
+    say "quorvel-analyze runs for the player: $(runuser -u player -- bash -lc \
+        'quorvel-analyze AH KH QH JH TH' | sed -n 4p | tr -s ' ')"
+    kill "$game"
+    wait "$game" || true
+    kill "$xvfb"
+    wait "$xvfb" || true
+    say "the game's own output:"
+    sed 's/^/    /' "$folder/game.log"
+
+    say "purging the package"
+    apt-get purge -y -q quorvel
+    local left=""
+    for path in /usr/games/quorvel /usr/games/quorvel-analyze /usr/lib/quorvel /usr/share/quorvel \
+        /usr/share/doc/quorvel /usr/share/applications/io.github.quorvel.Quorvel.desktop \
+        /usr/share/metainfo/io.github.quorvel.Quorvel.metainfo.xml \
+        /usr/share/man/man6/quorvel.6.gz /usr/share/man/man6/quorvel-analyze.6.gz; do
+        [ -e "$path" ] && left+=" $path"
+    done
+    left+=$(find /usr/share/icons -name quorvel.png -printf ' %p' 2>/dev/null || true)
+    if [ -n "$left" ] || dpkg-query -W quorvel > /dev/null 2>&1; then
+        say "FAIL: left after the purge:$left $(dpkg-query -W quorvel 2>&1)"
+        return 1
+    fi
+    say "purged: nothing of quorvel is left in /usr/games, /usr/lib/quorvel, /usr/share"
+    say "PASS"
+}
+
+if [ "${1:-}" = --inside ]; then
+    inside "$2"
+    exit
+fi
+
+cd "$(dirname "$0")/.."
+deb=$(realpath "${1:-$(ls build-release/quorvel_*.deb | head -1)}")
+root=${2:-$HOME/.cache/fresh-debian-quorvel-package}
+fresh=../shared/tools/fresh-debian
+if [ -e "$root" ]; then
+    if grep -q " $root/" /proc/mounts; then
+        echo "try-package: something is still mounted under $root; not removing it" >&2
+        exit 1
+    fi
+    rm -rf --one-file-system "$root" "$root.log"
+fi
+# The first run makes the root; the package goes in beside the project's clone.
+"$fresh" true "$root" > /dev/null
+mkdir -p "$root/root/package"
+cp "$deb" "$root/root/package/"
+status=0
+"$fresh" "bash scripts/try-package.sh --inside /root/package/$(basename "$deb")" "$root" ||
+    status=$?
+grep '^try-package:\|^    ' "$root.log" || true
+if [ -s "$root/root/package/screen.xwd" ] && command -v convert > /dev/null; then
+    convert "xwd:$root/root/package/screen.xwd" "$(dirname "$deb")/try-package-screen.png"
+    echo "try-package: the screen is in $(dirname "$deb")/try-package-screen.png"
+fi
+echo "try-package: full log in $root.log"
+exit "$status"
