@@ -26,7 +26,7 @@ echo
 echo "== table window: motions paced and unpaced, start-up and memory beside a minimal Qt window"
 xvfb-run -a -s "-screen 0 1024x768x24" bench/table_bench
 
-for extra in bench/shell_bench; do
+for extra in bench/shell_bench bench/picture_bench; do
     if [ -x "$extra" ]; then
         echo
         echo "== $(basename "$extra")"
