@@ -2,12 +2,14 @@
 # Tries the Debian package as a player meets it, on a new minimal Debian 12 made by
 # ../shared/tools/fresh-debian: installs it with apt-get (Depends alone, no
 # Recommends), starts the installed game from a player's home folder on a virtual X
-# server, checks that its table comes up, then purges the package and checks that
-# nothing of it is left. Not part of the test command: the Debian root takes minutes.
+# server, checks that its table comes up and that HELP opens the installed help, then
+# purges the package and checks that nothing of it is left. Not part of the test
+# command: the Debian root takes minutes.
 #   try-package.sh [PACKAGE.deb] [ROOT]
 # PACKAGE defaults to the one scripts/package.sh made; ROOT (made anew each run)
-# defaults to ~/.cache/fresh-debian-quorvel-package. The screen the game showed is
-# kept beside the package as try-package-screen.png.
+# defaults to ~/.cache/fresh-debian-quorvel-package. The screens the game showed are
+# kept beside the package: try-package-screen.png (the table and start screen) and
+# try-package-help.png (the help).
 set -euo pipefail
 
 inside() {
@@ -31,7 +33,7 @@ inside() {
 
     # The virtual screen and what looks at it; installed after the game's own
     # Depends, so these cannot have made up for one missing.
-    apt-get install -y -q --no-install-recommends xvfb x11-utils x11-apps > /dev/null
+    apt-get install -y -q --no-install-recommends xvfb x11-utils x11-apps xdotool > /dev/null
     useradd -m player
     # Above every display in use: the abstract X sockets are shared with the host.
     local display used
@@ -72,6 +74,35 @@ inside() {
     say "its class: $(xprop -display ":$display" -id "$window" WM_CLASS)"
     xwininfo -display ":$display" -root -tree | grep -E '^ +0x[0-9a-f]+ "' | grep -v '"Qt ' || true
     xwd -display ":$display" -root -silent > "$folder/screen.xwd"
+
+    # HELP on the start screen (its centre, in the frame inside a two-pixel border)
+    # opens the help: the installed pages, as the home folder has none.
+    local splash x y
+    splash=$(xwininfo -display ":$display" -root -tree | grep -E '^ +0x[0-9a-f]+ "Quorvel": ' |
+        awk '{print $1}' | head -1)
+    x=$(xwininfo -display ":$display" -id "$splash" | sed -n 's/.*Absolute upper-left X: *//p')
+    y=$(xwininfo -display ":$display" -id "$splash" | sed -n 's/.*Absolute upper-left Y: *//p')
+    DISPLAY=":$display" xdotool mousemove --sync $((x + 2 + 369)) $((y + 2 + 189)) click 1
+    local help=""
+    for _ in $(seq 450); do
+        help=$(xwininfo -display ":$display" -root -tree 2>/dev/null |
+            grep '"Quorvel - Helpbrowser"' | awk '{print $1}' | head -1 || true)
+        [ -n "$help" ] && break
+        sleep 0.2
+    done
+    if [ -z "$help" ]; then
+        say "FAIL: HELP opened no help browser"
+        cat "$folder/game.log"
+        kill "$game" "$xvfb" 2>/dev/null || true
+        return 1
+    fi
+    sleep 15  # the web engine starts and lays out the page
+    say "HELP opened the help browser; web engine processes: $(cat /proc/[0-9]*/comm 2>/dev/null | grep -c '^QtWebEngineProc' || true)"
+    xwd -display ":$display" -root -silent > "$folder/help.xwd"
+    if grep -q 'The help cannot be shown' "$folder/game.log"; then
+        say "FAIL: the help could not be shown"
+        return 1
+    fi
     if [ "$(runuser -u player -- bash -lc 'quorvel-analyze AH KH QH JH TH' | sed -n 4p)" = "" ]; then
         say "FAIL: quorvel-analyze printed nothing for the player"
         return 1
@@ -127,9 +158,11 @@ status=0
 "$fresh" "bash scripts/try-package.sh --inside /root/package/$(basename "$deb")" "$root" ||
     status=$?
 grep '^try-package:\|^    ' "$root.log" || true
-if [ -s "$root/root/package/screen.xwd" ] && command -v convert > /dev/null; then
-    convert "xwd:$root/root/package/screen.xwd" "$(dirname "$deb")/try-package-screen.png"
-    echo "try-package: the screen is in $(dirname "$deb")/try-package-screen.png"
-fi
+for shot in screen help; do
+    if [ -s "$root/root/package/$shot.xwd" ] && command -v convert > /dev/null; then
+        convert "xwd:$root/root/package/$shot.xwd" "$(dirname "$deb")/try-package-$shot.png"
+        echo "try-package: the screen is in $(dirname "$deb")/try-package-$shot.png"
+    fi
+done
 echo "try-package: full log in $root.log"
 exit "$status"
