@@ -54,7 +54,15 @@ bool holds(const QString& root, const QString& path) {
 
 DriveList::DriveList(QWidget* parent) : QComboBox(parent) {
     listMountedVolumes();
-    connect(this, &QComboBox::activated, this, [this](int) { emit Change(); });
+    // The open list reports every choice, also of the drive already shown, which
+    // is no change: the folder list stays where it is.
+    connect(this, &QComboBox::activated, this, [this](int) {
+        if (Drive() == shown_) {
+            return;
+        }
+        shown_ = Drive();
+        emit Change();
+    });
 }
 
 void DriveList::setVolumeSource(VolumeSource source) {
@@ -113,6 +121,7 @@ void DriveList::showDriveOf(const QString& folder) {
         index = indexOfDrive(volume.root);
     }
     setCurrentIndex(index);
+    shown_ = volume.root;
 }
 
 void DriveList::listMountedVolumes() {

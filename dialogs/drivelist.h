@@ -41,7 +41,7 @@ public:
     static QString driveOf(const QString& folder);
 
 signals:
-    // The player chose another drive.
+    // The player chose another drive than the one shown.
     void Change();
 
 private:
@@ -49,6 +49,9 @@ private:
     void listMountedVolumes();
     int indexOfDrive(const QString& root) const;
     void addDrive(const Volume& volume);
+
+    // The drive shown before the player's latest choice.
+    QString shown_;
 };
 
 }  // namespace quorvel::dialogs

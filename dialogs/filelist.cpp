@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace quorvel::dialogs {
@@ -54,6 +55,30 @@ bool FileList::list(const QString& folder) {
     addItems(names);
     setCurrentRow(-1);
     return true;
+}
+
+void FileList::keyPressEvent(QKeyEvent* event) {
+    QListWidget::keyPressEvent(event);
+    // Tab makes the first row current without selecting it, and a key that moves
+    // to the row already current leaves it so (Home, Up and Page Up there); the
+    // platform's list selects the row any moving key lands on.
+    switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            break;
+        default:
+            return;
+    }
+    QListWidgetItem* current = currentItem();
+    if (current != nullptr && !current->isSelected()) {
+        setCurrentItem(current, QItemSelectionModel::ClearAndSelect);
+    }
 }
 
 void FileList::mousePressEvent(QMouseEvent* event) {

@@ -6,7 +6,7 @@
 namespace quorvel::dialogs {
 
 // The file list: the names in one folder that match the pattern, in any letter
-// case, sorted; a click selects one.
+// case, sorted; a click selects one, and so does a key that moves to one.
 class FileList : public QListWidget {
     Q_OBJECT
 
@@ -30,6 +30,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool list(const QString& folder);

@@ -46,7 +46,14 @@ bool FolderList::setPath(const QString& folder) {
     QDir dir(target);
     dir.setFilter(QDir::Dirs | QDir::NoDotAndDotDot);
     dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    const QStringList children = dir.entryList();
+    // The filter lets every link through that is not broken, also one to a device
+    // or a pipe; only folders, and links to folders, can be opened.
+    QStringList children;
+    for (const QFileInfo& child : dir.entryInfoList()) {
+        if (child.isDir()) {
+            children << child.fileName();
+        }
+    }
 
     // The chain from the root down to the folder itself.
     QStringList chain;

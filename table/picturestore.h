@@ -12,10 +12,12 @@ namespace quorvel::table {
 // The program's picture loader and the view's source of pixels. Resources are
 // found by name in the embedded pictures; files are decoded once, no larger than
 // the biggest table needs, and refused when their header promises an absurd size.
+// Only plain files are read; links are followed to them.
 class PictureStore : public toolkit::PictureLoader {
 public:
     // Files whose header claims more pixels than this are refused before decoding.
-    static constexpr qint64 kMaxFilePixels = 100'000'000;
+    // Photos up to it are shrunk while they are decoded.
+    static constexpr qint64 kMaxFilePixels = 250'000'000;
     // Decoded files are shrunk to fit this box: three times the design's table.
     static constexpr int kMaxDecodedWidth = 3 * 1025;
     static constexpr int kMaxDecodedHeight = 3 * 721;

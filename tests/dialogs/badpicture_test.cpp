@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QFile>
 #include <QMessageBox>
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <ostream>
+#include <stdexcept>
+#include <thread>
 
 #include "permissions.h"
 #include "picturefolder.h"
@@ -154,6 +162,104 @@ TEST(AssignPicture, AJpgCutOffInsideItsPixelsIsRefused) {
     EXPECT_TRUE(table.form.model().Image2.Picture().empty());
     dialog->Command1_Click();
 }
+
+struct SpecialFile {
+    const char* name;
+    // Lays "special.jpg" into the folder, before or after the dialog lists it.
+    void (*lay)(const PictureFolder& folder);
+    bool afterListing;
+};
+
+// A pipe no one writes to.
+QString quietPipe(const PictureFolder& folder) {
+    const QString pipe = folder.file("pipe");
+    if (::mkfifo(QFile::encodeName(pipe).constData(), 0600) != 0) {
+        throw std::runtime_error("cannot make a pipe");
+    }
+    return pipe;
+}
+
+void PrintTo(const SpecialFile& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class AssignSpecialFile : public ::testing::TestWithParam<SpecialFile> {};
+
+// Reading a pipe no one writes to waits forever, and a device may never end, so
+// nothing but a plain file is ever opened; the player hears at once that it is
+// no picture.
+TEST_P(AssignSpecialFile, ShowsTheMessageAtOnce) {
+    const SpecialFile& row = GetParam();
+    PictureFolder folder;
+    const QString special = folder.file("special.jpg");
+    if (row.afterListing) {
+        writeFile(special, validJpeg());
+    } else {
+        row.lay(folder);
+    }
+    Table table;
+    QPointer<Dialog4> dialog = openDialog<Dialog4>(table);
+    selectFile(*dialog, QStringLiteral("special.jpg"));
+    ASSERT_EQ(dialog->File1()->FileName(), QLatin1String("special.jpg"));
+    if (row.afterListing) {
+        QFile::remove(special);
+        row.lay(folder);
+    }
+
+    // Should the load wait on the pipe, a writer that comes and goes lets it go
+    // on, so a fault fails the test instead of hanging it.
+    std::atomic<bool> returned{false};
+    std::atomic<bool> released{false};
+    const QByteArray pipe = QFile::encodeName(folder.file("pipe"));
+    std::thread watchdog([&] {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!returned) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (std::chrono::steady_clock::now() < giveUp) {
+                continue;
+            }
+            const int writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) {
+                released = true;
+                ::close(writer);
+            }
+        }
+    });
+    MessageBoxes boxes;
+    dialog->Command3_Click();
+    returned = true;
+    watchdog.join();
+
+    EXPECT_FALSE(released) << "the load waited on the pipe";
+    EXPECT_EQ(boxes.texts(), QStringList({Dialog4::kCannotLoad}));
+    EXPECT_TRUE(table.form.model().Image2.Picture().empty());
+    dialog->Command1_Click();
+}
+
+void linkTo(const PictureFolder& folder, const QString& target) {
+    if (!QFile::link(target, folder.file("special.jpg"))) {
+        throw std::runtime_error("cannot make a link");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialog4, AssignSpecialFile,
+    ::testing::Values(
+        SpecialFile{"linkToADevice",
+                    [](const PictureFolder& folder) { linkTo(folder, "/dev/zero"); }, false},
+        SpecialFile{"linkToAPipe",
+                    [](const PictureFolder& folder) { linkTo(folder, quietPipe(folder)); }, false},
+        // A plain file when listed, a pipe by the time it is assigned.
+        SpecialFile{"pipeInPlaceOfAListedFile",
+                    [](const PictureFolder& folder) {
+                        if (::mkfifo(QFile::encodeName(folder.file("special.jpg")).constData(),
+                                     0600) != 0) {
+                            throw std::runtime_error("cannot make a pipe");
+                        }
+                        QFile::link(folder.file("special.jpg"), folder.file("pipe"));
+                    },
+                    true}),
+    [](const ::testing::TestParamInfo<SpecialFile>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace quorvel::testing

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -125,6 +126,34 @@ TEST(DriveList, StartsAtTheCurrentFolderAndTellsAChangeOnlyWhenThePlayerChooses)
 
     QTest::keyClick(&list, Qt::Key_Down);
     EXPECT_EQ(list.Drive(), folder.path());
+    EXPECT_EQ(changes.count(), 1);
+}
+
+// The open list reports every choice, also of the drive already shown; only a
+// choice of another drive is a change.
+TEST(DriveList, ChoosingTheDriveAlreadyShownIsNoChange) {
+    PictureFolder folder;
+    folder.mount(folder.path(), QStringLiteral("Pictures"));
+    DriveList list;
+    QSignalSpy changes(&list, &DriveList::Change);
+    const auto choose = [&list](int row) {
+        list.showPopup();
+        list.view()->setCurrentIndex(list.model()->index(row, 0));
+        QTest::keyClick(list.view(), Qt::Key_Return);
+    };
+    ASSERT_EQ(list.Drive(), folder.path());
+
+    choose(list.currentIndex());
+    EXPECT_EQ(list.Drive(), folder.path());
+    EXPECT_EQ(changes.count(), 0);
+
+    choose(list.drives().indexOf(QStringLiteral("/")));
+    EXPECT_EQ(list.Drive(), QLatin1String("/"));
+    EXPECT_EQ(changes.count(), 1);
+
+    // Shown by the folder list's move, then chosen again: still no change.
+    list.showDriveOf(folder.path());
+    choose(list.currentIndex());
     EXPECT_EQ(changes.count(), 1);
 }
 

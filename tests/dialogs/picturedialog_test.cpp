@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDir>
 #include <QDrag>
@@ -10,6 +11,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <ostream>
 
 #include "dialogs/drivelist.h"
 #include "dialogs/folderlist.h"
@@ -62,6 +64,26 @@ TEST(PictureDialog, FolderListShowsTheWayDownAndTheSubfolders) {
               QStringList({folder.path(), folder.file("Alpha"), folder.file("beta")}));
     EXPECT_EQ(dialog->Dir1()->currentItem()->data(dialogs::FolderList::kPathRole).toString(),
               folder.path());
+    dialog->Command1_Click();
+}
+
+// Links to devices and pipes pass a folder filter as links; only folders, and
+// links to folders, can be opened.
+TEST(PictureDialog, FolderListShowsFoldersAndLinksToFoldersOnly) {
+    PictureFolder folder;
+    folder.addFolder(QStringLiteral("real"));
+    ASSERT_TRUE(QFile::link(folder.file("real"), folder.file("linked")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), folder.file("x.jpg")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), folder.file("zero")));
+    ASSERT_TRUE(QFile::link(folder.file("missing"), folder.file("broken")));
+    folder.addJpeg(QStringLiteral("plain.jpg"));
+    Table table;
+    QPointer<Dialog4> dialog = openDialog<Dialog4>(table);
+    const QStringList shown = dialog->Dir1()->folders();
+    ASSERT_GE(shown.size(), 3);
+    EXPECT_EQ(shown.mid(shown.size() - 3),
+              QStringList({folder.path(), folder.file("linked"), folder.file("real")}));
+    EXPECT_FALSE(shown.contains(folder.file("x.jpg")));
     dialog->Command1_Click();
 }
 
@@ -164,6 +186,28 @@ TEST(PictureDialog, ChoosingTheCurrentDriveGoesToTheCurrentFolder) {
     dialog->Command1_Click();
 }
 
+// Chooses the drive list's row as the player does in its open list.
+void chooseInPopup(dialogs::DriveList& list, int row) {
+    list.showPopup();
+    list.view()->setCurrentIndex(list.model()->index(row, 0));
+    QTest::keyClick(list.view(), Qt::Key_Return);
+}
+
+TEST(PictureDialog, ChoosingTheDriveAlreadyShownLeavesTheFolderAlone) {
+    PictureFolder folder;
+    folder.addFolder(QStringLiteral("inner"));
+    folder.addJpeg(QStringLiteral("inner/deep.jpg"));
+    Table table;
+    QPointer<Dialog4> dialog = openDialog<Dialog4>(table);
+    dialog->Dir1()->openRow(dialog->Dir1()->folders().indexOf(folder.file("inner")));
+    chooseInPopup(*dialog->Drive1(), dialog->Drive1()->currentIndex());
+    EXPECT_EQ(dialog->Drive1()->Drive(), QLatin1String("/"));
+    EXPECT_EQ(dialog->Dir1()->Path(), folder.file("inner"));
+    EXPECT_EQ(dialog->File1()->Path(), folder.file("inner"));
+    EXPECT_EQ(dialog->File1()->fileNames(), QStringList({"deep.jpg"}));
+    dialog->Command1_Click();
+}
+
 TEST(PictureDialog, ChoosingAnotherDriveGoesToItsTopFolderAndBackToTheCurrentFolder) {
     PictureFolder folder;
     folder.mount(folder.path(), QStringLiteral("Pictures"));
@@ -222,6 +266,71 @@ TEST(PictureDialog, AssignTwiceReplacesAndResetRemoves) {
     QTest::mouseClick(dialog->Command2(), Qt::LeftButton);
     EXPECT_TRUE(image.Picture().empty());
     EXPECT_EQ(table.form.backColor(), colour);
+    dialog->Command1_Click();
+}
+
+// Tab gives the list a current row without choosing it, as the platform's list
+// does; a key that moves the cursor chooses the row it lands on, also where the
+// cursor stays on the row it was.
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    const char* chosen;
+};
+
+void PrintTo(const KeyCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class PictureDialogKeys : public ::testing::TestWithParam<KeyCase> {};
+
+void tabInto(QWidget* list) {
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(list, &focus);
+}
+
+TEST_P(PictureDialogKeys, AKeyChoosesTheRowItMovesTo) {
+    PictureFolder folder;
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+        folder.addJpeg(QLatin1String(name));
+    }
+    Table table;
+    QPointer<Dialog4> dialog = openDialog<Dialog4>(table);
+    dialogs::FileList* list = dialog->File1();
+    tabInto(list);
+    ASSERT_EQ(list->currentRow(), 0);
+    ASSERT_TRUE(list->FileName().isEmpty());
+
+    QTest::keyClick(list, GetParam().key);
+    EXPECT_EQ(list->FileName(), QLatin1String(GetParam().chosen));
+    EXPECT_EQ(list->selectedItems().size(), 1);
+    MessageBoxes boxes;
+    dialog->Command3_Click();
+    EXPECT_TRUE(boxes.seen().isEmpty());
+    EXPECT_EQ(table.form.model().Image2.Picture(), fileRef(folder.file(GetParam().chosen)));
+    dialog->Command1_Click();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PictureDialog, PictureDialogKeys,
+    ::testing::Values(KeyCase{"home", Qt::Key_Home, "a.jpg"}, KeyCase{"up", Qt::Key_Up, "a.jpg"},
+                      KeyCase{"pageUp", Qt::Key_PageUp, "a.jpg"},
+                      KeyCase{"down", Qt::Key_Down, "b.jpg"}, KeyCase{"end", Qt::Key_End, "c.jpg"},
+                      KeyCase{"pageDown", Qt::Key_PageDown, "c.jpg"}),
+    [](const ::testing::TestParamInfo<KeyCase>& row) { return std::string(row.param.name); });
+
+TEST(PictureDialog, ARowThatIsOnlyCurrentIsNotChosen) {
+    PictureFolder folder;
+    folder.addJpeg(QStringLiteral("a.jpg"));
+    Table table;
+    QPointer<Dialog4> dialog = openDialog<Dialog4>(table);
+    tabInto(dialog->File1());
+    ASSERT_EQ(dialog->File1()->currentRow(), 0);
+    EXPECT_TRUE(dialog->File1()->FileName().isEmpty());
+    MessageBoxes boxes;
+    dialog->Command3_Click();
+    EXPECT_EQ(boxes.texts(), QStringList({Dialog4::kCannotLoad}));
+    EXPECT_TRUE(table.form.model().Image2.Picture().empty());
     dialog->Command1_Click();
 }
 
