@@ -48,38 +48,65 @@ inside() {
     done
     say "Xvfb :$display is up"
 
+    # Starts the installed game in the background ($game), its output in game.log,
+    # and waits for its table window ($window).
+    local game window
+    start_game() {
+        "$@" > "$folder/game.log" 2>&1 &
+        game=$!
+        window=""
+        for _ in $(seq 150); do
+            window=$(xwininfo -display ":$display" -root -tree 2>/dev/null |
+                grep '"QUORVEL  -  Version' | awk '{print $1}' | head -1 || true)
+            [ -n "$window" ] && break
+            kill -0 "$game" 2>/dev/null || break
+            sleep 0.2
+        done
+        if [ -z "$window" ]; then
+            say "FAIL: the table window never came up"
+            cat "$folder/game.log"
+            return 1
+        fi
+        sleep 2  # the start screen settles in front of the table
+    }
+    stop_game() {
+        kill "$game" 2>/dev/null || true
+        wait "$game" || true
+        say "the game's own output:"
+        sed 's/^/    /' "$folder/game.log"
+    }
+
     # A player's login shell puts /usr/games on the path; the game starts in the
     # home folder, as a desktop's launcher starts it.
-    setpriv --reuid=player --regid=player --init-groups \
+    start_game setpriv --reuid=player --regid=player --init-groups \
         env -i HOME=/home/player USER=player LOGNAME=player DISPLAY=":$display" \
-        bash -lc 'cd && command -v quorvel && exec quorvel' > "$folder/game.log" 2>&1 &
-    local game=$!
-    local window=""
-    for _ in $(seq 150); do
-        window=$(xwininfo -display ":$display" -root -tree 2>/dev/null |
-            grep -i '"QUORVEL  -  Version' | awk '{print $1}' | head -1 || true)
-        [ -n "$window" ] && break
-        kill -0 "$game" 2>/dev/null || break
-        sleep 0.2
-    done
-    if [ -z "$window" ]; then
-        say "FAIL: the table window never came up"
-        cat "$folder/game.log"
-        kill "$game" "$xvfb" 2>/dev/null || true
-        return 1
-    fi
-    sleep 2  # the start screen settles in front of the table
+        bash -lc 'cd && command -v quorvel && exec quorvel' || { kill "$xvfb"; return 1; }
     say "the game, started as $(head -1 "$folder/game.log") from /home/player, shows its table:"
     xwininfo -display ":$display" -id "$window" | grep -E 'xwininfo|Width|Height'
     say "its class: $(xprop -display ":$display" -id "$window" WM_CLASS)"
     xwininfo -display ":$display" -root -tree | grep -E '^ +0x[0-9a-f]+ "' | grep -v '"Qt ' || true
     xwd -display ":$display" -root -silent > "$folder/screen.xwd"
+    local analysis
+    analysis=$(runuser -u player -- bash -lc 'cd && quorvel-analyze AH KH QH JH TH' | sed -n 4p)
+    if [ -z "$analysis" ]; then
+        say "FAIL: quorvel-analyze printed nothing for the player"
+        return 1
+    fi
+    say "quorvel-analyze runs for the player: $(tr -s ' ' <<<"$analysis")"
+    stop_game
 
+    # The help's web engine needs a sandbox and a writable /dev/shm, which a chroot
+    # cannot give a user (no user namespaces in a chroot; /dev/shm here is the host's
+    # bare /dev, not its tmpfs). Run as root, the game turns the engine's sandbox off
+    # itself, so the help is tried as root, started from root's home folder; root's
+    # path has no /usr/games on Debian, so by its full name.
+    start_game env -i HOME=/root DISPLAY=":$display" PATH=/usr/bin:/bin \
+        bash -c 'cd && exec /usr/games/quorvel' || { kill "$xvfb"; return 1; }
     # HELP on the start screen (its centre, in the frame inside a two-pixel border)
     # opens the help: the installed pages, as the home folder has none.
     local splash x y
-    splash=$(xwininfo -display ":$display" -root -tree | grep -E '^ +0x[0-9a-f]+ "Quorvel": ' |
-        awk '{print $1}' | head -1)
+    splash=$(xwininfo -display ":$display" -root -tree |
+        grep -E '^ +0x[0-9a-f]+ "Quorvel": \("quorvel" "Quorvel"\)' | awk '{print $1}' | head -1)
     x=$(xwininfo -display ":$display" -id "$splash" | sed -n 's/.*Absolute upper-left X: *//p')
     y=$(xwininfo -display ":$display" -id "$splash" | sed -n 's/.*Absolute upper-left Y: *//p')
     DISPLAY=":$display" xdotool mousemove --sync $((x + 2 + 369)) $((y + 2 + 189)) click 1
@@ -88,33 +115,26 @@ inside() {
         help=$(xwininfo -display ":$display" -root -tree 2>/dev/null |
             grep '"Quorvel - Helpbrowser"' | awk '{print $1}' | head -1 || true)
         [ -n "$help" ] && break
+        kill -0 "$game" 2>/dev/null || break
         sleep 0.2
     done
     if [ -z "$help" ]; then
         say "FAIL: HELP opened no help browser"
-        cat "$folder/game.log"
-        kill "$game" "$xvfb" 2>/dev/null || true
+        stop_game
+        kill "$xvfb"
         return 1
     fi
     sleep 15  # the web engine starts and lays out the page
-    say "HELP opened the help browser; web engine processes: $(cat /proc/[0-9]*/comm 2>/dev/null | grep -c '^QtWebEngineProc' || true)"
+    say "HELP opened the help browser; web engine processes:" \
+        "$(cat /proc/[0-9]*/comm 2>/dev/null | grep -c '^QtWebEngineProc' || true)"
     xwd -display ":$display" -root -silent > "$folder/help.xwd"
+    stop_game
+    kill "$xvfb"
+    wait "$xvfb" || true
     if grep -q 'The help cannot be shown' "$folder/game.log"; then
         say "FAIL: the help could not be shown"
         return 1
     fi
-    if [ "$(runuser -u player -- bash -lc 'quorvel-analyze AH KH QH JH TH' | sed -n 4p)" = "" ]; then
-        say "FAIL: quorvel-analyze printed nothing for the player"
-        return 1
-    fi
-    say "quorvel-analyze runs for the player: $(runuser -u player -- bash -lc \
-        'quorvel-analyze AH KH QH JH TH' | sed -n 4p | tr -s ' ')"
-    kill "$game"
-    wait "$game" || true
-    kill "$xvfb"
-    wait "$xvfb" || true
-    say "the game's own output:"
-    sed 's/^/    /' "$folder/game.log"
 
     say "purging the package"
     apt-get purge -y -q quorvel
@@ -134,35 +154,43 @@ inside() {
     say "PASS"
 }
 
+# The whole run is one function, read before it starts, so that the script may be
+# edited while a run is under way.
+outside() {
+    local project deb root fresh status
+    project=$(cd "$(dirname "$0")/.." && pwd)
+    deb=$(realpath "${1:-$(ls "$project"/build-release/quorvel_*.deb | head -1)}")
+    root=${2:-$HOME/.cache/fresh-debian-quorvel-package}
+    fresh=$project/../shared/tools/fresh-debian
+    cd "$project"
+    if [ -e "$root" ]; then
+        if grep -q " $root/" /proc/mounts; then
+            echo "try-package: something is still mounted under $root; not removing it" >&2
+            exit 1
+        fi
+        rm -rf --one-file-system "$root" "$root.log"
+    fi
+    # The first run makes the root; the package goes in beside the project's clone.
+    "$fresh" true "$root" > /dev/null
+    mkdir -p "$root/root/package"
+    cp "$deb" "$root/root/package/"
+    status=0
+    "$fresh" "bash scripts/try-package.sh --inside /root/package/$(basename "$deb")" "$root" ||
+        status=$?
+    grep '^try-package:\|^    ' "$root.log" || true
+    for shot in screen help; do
+        if [ -s "$root/root/package/$shot.xwd" ] && command -v convert > /dev/null; then
+            convert "xwd:$root/root/package/$shot.xwd" "$(dirname "$deb")/try-package-$shot.png"
+            echo "try-package: the screen is in $(dirname "$deb")/try-package-$shot.png"
+        fi
+    done
+    echo "try-package: full log in $root.log"
+    return "$status"
+}
+
 if [ "${1:-}" = --inside ]; then
     inside "$2"
-    exit
+else
+    outside "$@"
 fi
-
-cd "$(dirname "$0")/.."
-deb=$(realpath "${1:-$(ls build-release/quorvel_*.deb | head -1)}")
-root=${2:-$HOME/.cache/fresh-debian-quorvel-package}
-fresh=../shared/tools/fresh-debian
-if [ -e "$root" ]; then
-    if grep -q " $root/" /proc/mounts; then
-        echo "try-package: something is still mounted under $root; not removing it" >&2
-        exit 1
-    fi
-    rm -rf --one-file-system "$root" "$root.log"
-fi
-# The first run makes the root; the package goes in beside the project's clone.
-"$fresh" true "$root" > /dev/null
-mkdir -p "$root/root/package"
-cp "$deb" "$root/root/package/"
-status=0
-"$fresh" "bash scripts/try-package.sh --inside /root/package/$(basename "$deb")" "$root" ||
-    status=$?
-grep '^try-package:\|^    ' "$root.log" || true
-for shot in screen help; do
-    if [ -s "$root/root/package/$shot.xwd" ] && command -v convert > /dev/null; then
-        convert "xwd:$root/root/package/$shot.xwd" "$(dirname "$deb")/try-package-$shot.png"
-        echo "try-package: the screen is in $(dirname "$deb")/try-package-$shot.png"
-    fi
-done
-echo "try-package: full log in $root.log"
-exit "$status"
+exit
