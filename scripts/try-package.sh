@@ -40,7 +40,8 @@ inside() {
     used=$(grep -o '@/tmp/.X11-unix/X[0-9]*' /proc/net/unix | sed 's/.*X//' | sort -n | tail -1)
     display=$(( ${used:-0} + 1 ))
     [ "$display" -ge 50 ] || display=50
-    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp > "$folder/xvfb.log" 2>&1 &
+    # -noreset: the server outlives the first game's connection for the second game.
+    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset > "$folder/xvfb.log" 2>&1 &
     local xvfb=$!
     for _ in $(seq 100); do
         xdpyinfo -display ":$display" > /dev/null 2>&1 && break
@@ -52,6 +53,7 @@ inside() {
     # and waits for its table window ($window).
     local game window
     start_game() {
+        xdpyinfo -display ":$display" > /dev/null || { say "FAIL: Xvfb :$display is gone"; return 1; }
         "$@" > "$folder/game.log" 2>&1 &
         game=$!
         window=""
