@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "ui/twips.h"
 
 #include "browserlayout.h"
+#include "browserplugin.h"
 #include "helpaddress.h"
 
 namespace quorvel::shell {
@@ -152,8 +154,14 @@ void frmBrowser::Form_Load() {
     ignoringFailures([this] { show(); });
     ignoringFailures([this] { tbToolBar->update(); });
     ignoringFailures([this] { Form_Resize(); });
-    ignoringFailures(
-        [this] { StartingAddress = startingAddress(File1->property("Path").toString()); });
+    ignoringFailures([this] {
+        // The current folder's help, or where that folder has none the installed
+        // help that helpPages finds: a desktop's launcher starts the game in the
+        // home folder, which has no help.
+        const QString pagesFolder = QFileInfo(helpPages().home).path();
+        StartingAddress =
+            startingAddress(helpFolder(File1->property("Path").toString(), pagesFolder));
+    });
     ignoringFailures([this] {
         const int top = kLabelTop + kLabelHeight + 15;
         cboAddress->move(px(50), px(top));
