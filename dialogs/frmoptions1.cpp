@@ -1,6 +1,7 @@
 #include "frmoptions1.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <string>
 
@@ -125,10 +126,24 @@ void frmOptions1::endPause() {
 }
 
 void frmOptions1::closingSteps() {
-    // Closed from outside before a choice: the cover stays as it was. Closed during
-    // the pause: the choice is already written.
+    // Closed by the program before a choice (unloaded with the table, Quit): the
+    // cover stays as it was. Closed during the pause: the choice is already written.
     pause_.stop();
     enableTable();
+}
+
+void frmOptions1::closeEvent(QCloseEvent* event) {
+    // A spontaneous close comes from the window system (the window manager's close
+    // box, its key); the program's own closes are not spontaneous.
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    SettingsDialog::closeEvent(event);
+}
+
+void frmOptions1::reject() {
+    // Escape: leaving without a back is not a choice this dialog offers.
 }
 
 bool frmOptions1::eventFilter(QObject* watched, QEvent* event) {

@@ -13,6 +13,11 @@ class CoverButton;
 // The cover dialog: the four card backs as buttons. A click writes the back's
 // cover id into the table's hidden Label1, holds the dialog still for a moment and
 // closes it. There is no other way out: the dialog cannot be left without a choice.
+// The other settings windows take Escape and the window manager's close as their
+// own button, because each has one that leaves without changing anything (OK, Back)
+// and those keys can stand for it. Every button here chooses a back; with no neutral
+// one to stand for, Escape and the window manager's close do nothing. Closes from
+// the program itself (unloading with the table, Quit) still go through.
 class frmOptions1 : public SettingsDialog {
     Q_OBJECT
 
@@ -42,6 +47,8 @@ public slots:
 
 protected:
     void closingSteps() override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -13,6 +13,7 @@
 
 #include "dialogtesting.h"
 #include "picturefolder.h"
+#include "windowmanager.h"
 
 namespace quorvel::testing {
 namespace {
@@ -38,6 +39,17 @@ const Window kWindows[] = {
     {"frmOptions", opener<dialogs::frmOptions>(), "cmdOK"},
     {"frmOptions1", opener<dialogs::frmOptions1>(), nullptr},
     {"Dialog4", opener<dialogs::Dialog4>(), "Command1"},
+};
+
+// The ways a player closes a window from outside it.
+struct OutsideClose {
+    const char* name;
+    std::function<void(QWidget*)> close;
+};
+
+const OutsideClose kOutsideCloses[] = {
+    {"Escape", [](QWidget* window) { QTest::keyClick(window, Qt::Key_Escape); }},
+    {"window manager", [](QWidget* window) { windowManagerCloses(window); }},
 };
 
 class Closing : public ::testing::TestWithParam<Window> {
@@ -81,12 +93,26 @@ TEST_P(Closing, AForcedCloseEnablesTheTableToo) {
     EXPECT_TRUE(table.form.isEnabled());
 }
 
-TEST_P(Closing, EscapeActsAsItsOwnButton) {
-    QPointer<SettingsDialog> dialog = GetParam().open(table);
-    QTest::keyClick(dialog.data(), Qt::Key_Escape);
-    processDeletes();
-    EXPECT_TRUE(dialog.isNull());
-    EXPECT_TRUE(table.form.isEnabled());
+// Escape and the window manager's close (its close box, its key) stand for the
+// window's own button, which leaves it without a change. The cover dialog has no such
+// button, every one of its buttons chooses a back, so it takes neither.
+TEST_P(Closing, EscapeAndTheWindowManagersCloseActAsItsOwnButton) {
+    const Window& window = GetParam();
+    const bool leaves = window.closingButton != nullptr;
+    for (const OutsideClose& outside : kOutsideCloses) {
+        QPointer<SettingsDialog> dialog = window.open(table);
+        outside.close(dialog.data());
+        processDeletes();
+        EXPECT_EQ(dialog.isNull(), leaves) << outside.name;
+        EXPECT_EQ(table.form.isEnabled(), leaves) << outside.name;
+        if (!dialog.isNull()) {
+            EXPECT_TRUE(dialog->isVisible()) << outside.name;
+            dialog->close();  // the program's own close, as when the table unloads it
+            processDeletes();
+            EXPECT_TRUE(dialog.isNull()) << outside.name;
+        }
+        EXPECT_TRUE(table.form.isEnabled()) << outside.name;
+    }
 }
 
 TEST_P(Closing, EachOpeningIsAFreshWindow) {

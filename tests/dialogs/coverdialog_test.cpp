@@ -9,6 +9,7 @@
 #include "dialogs/frmoptions1.h"
 
 #include "dialogtesting.h"
+#include "windowmanager.h"
 
 namespace quorvel::testing {
 namespace {
@@ -96,6 +97,34 @@ TEST(CoverDialog, ThePauseTakesNoInput) {
     EXPECT_EQ(clicks.count(), 0);
     ASSERT_TRUE(closesAfterThePause(dialog));
     EXPECT_EQ(table.form.model().Label1.Caption(), "104");
+}
+
+// The dialog cannot be left without choosing a back: Escape and the window manager's
+// close change nothing, before the choice and during the pause after it.
+TEST(CoverDialog, StaysThroughEscapeAndTheWindowManagersCloseUntilABackIsChosen) {
+    Table table;
+    table.form.setCover("105");
+    QPointer<frmOptions1> dialog = openDialog<frmOptions1>(table);
+    auto stillOpen = [&] {
+        processDeletes();
+        return !dialog.isNull() && dialog->isVisible() && !table.form.isEnabled() &&
+               table.form.model().Label1.Caption() == "105";
+    };
+    QTest::keyClick(dialog.data(), Qt::Key_Escape);
+    ASSERT_TRUE(stillOpen()) << "after Escape";
+    QTest::keyClick(dialog->Command2(), Qt::Key_Escape);
+    ASSERT_TRUE(stillOpen()) << "after Escape on a button";
+    windowManagerCloses(dialog.data());
+    ASSERT_TRUE(stillOpen()) << "after the window manager's close";
+
+    QTest::mouseClick(dialog->Command3(), Qt::LeftButton);
+    windowManagerCloses(dialog.data());
+    processDeletes();
+    ASSERT_FALSE(dialog.isNull()) << "the pause was cut short";
+    EXPECT_TRUE(dialog->isPausing());
+    ASSERT_TRUE(closesAfterThePause(dialog));
+    EXPECT_EQ(table.form.model().Label1.Caption(), "103");
+    EXPECT_TRUE(table.form.isEnabled());
 }
 
 TEST(CoverDialog, ChoosingTheCurrentBackWritesItAgainAndCloses) {
