@@ -4,6 +4,7 @@
 #include "shell/windows.h"
 
 #include "programwindows.h"
+#include "startupreport.h"
 
 int main(int argc, char* argv[]) {
     // No Qt::AA_ShareOpenGLContexts here: the help's web engine sets up its shared
@@ -19,5 +20,6 @@ int main(int argc, char* argv[]) {
     quorvel::shell::Windows windows;
     quorvel::app::registerProgramWindows(windows, meters);
     windows.start();
+    quorvel::app::reportStartupWhenPainted();
     return QApplication::exec();
 }

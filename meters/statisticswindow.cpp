@@ -1,19 +1,16 @@
 #include "statisticswindow.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineSeries>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 
+#include "creditchart.h"
 #include "meters.h"
 
 namespace quorvel::meters {
@@ -82,25 +79,7 @@ StatisticsWindow::StatisticsWindow(const Meters& meters, QWidget* parent)
                         new QTableWidgetItem(categoryText(engine::kCategories[i])));
     }
 
-    balance_ = new QLineSeries(this);
-    balance_->setName("Credits after each game");
-    chart_ = new QChart();
-    chart_->addSeries(balance_);
-    axisX_ = new QValueAxis(chart_);
-    axisY_ = new QValueAxis(chart_);
-    axisX_->setLabelFormat("%d");
-    axisY_->setLabelFormat("%d");
-    axisX_->setTitleText("Games");
-    chart_->addAxis(axisX_, Qt::AlignBottom);
-    chart_->addAxis(axisY_, Qt::AlignLeft);
-    balance_->attachAxis(axisX_);
-    balance_->attachAxis(axisY_);
-    chart_->legend()->hide();
-    chart_->setTitle("Credit balance");
-    auto* chartView = new QChartView(chart_, this);
-    chartView->setObjectName("creditChart");
-    chartView->setRenderHint(QPainter::Antialiasing);
-    chartView->setMinimumHeight(220);
+    chart_ = makeCreditChart(this);
 
     auto* left = new QVBoxLayout;
     left->addWidget(machineBox);
@@ -114,7 +93,7 @@ StatisticsWindow::StatisticsWindow(const Meters& meters, QWidget* parent)
     top->addLayout(right, 3);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(chartView, 1);
+    layout->addWidget(chart_->widget(), 1);
     resize(760, 720);
 
     // The perfect-play figures come from a background computation; look again until
@@ -250,12 +229,11 @@ void StatisticsWindow::refreshChart() {
     for (std::size_t i = 0; i < history.size(); ++i) {
         points.append(QPointF(static_cast<double>(i), history[i]));
     }
-    balance_->replace(points);
-    const auto [lo, hi] = std::minmax_element(history.begin(), history.end());
-    const double margin = std::max(5.0, (*hi - *lo) * 0.05);
-    axisX_->setRange(0, std::max<double>(1, static_cast<double>(history.size() - 1)));
-    axisY_->setRange(*lo - margin, *hi + margin);
-    axisY_->applyNiceNumbers();
+    chart_->setBalance(points);
+}
+
+QList<QPointF> StatisticsWindow::balance() const {
+    return chart_->balance();
 }
 
 }  // namespace quorvel::meters

@@ -8,12 +8,9 @@ class QLabel;
 class QTableWidget;
 class QTimer;
 
-class QChart;
-class QLineSeries;
-class QValueAxis;
-
 namespace quorvel::meters {
 
+class CreditChart;
 class Meters;
 
 // How the run is going, updated after every game: the meters of the machine, the
@@ -29,7 +26,7 @@ public:
     // The text shown for one figure, by its object name ("games", "net", ...).
     QString figure(const QString& name) const;
     // The credit balance after each game, as the chart draws it.
-    const QLineSeries& balance() const { return *balance_; }
+    QList<QPointF> balance() const;
 
 private:
     QLabel* addFigure(QGridLayout* grid, int row, const QString& caption, const QString& name);
@@ -41,10 +38,7 @@ private:
     bool detached_ = false;
     QMap<QString, QLabel*> figures_;
     QTableWidget* hands_;
-    QChart* chart_;
-    QLineSeries* balance_;
-    QValueAxis* axisX_;
-    QValueAxis* axisY_;
+    CreditChart* chart_;
     QTimer* waitForAnalysis_;
 };
 

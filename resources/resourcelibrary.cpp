@@ -1,7 +1,9 @@
 #include "resourcelibrary.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QHash>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QStringList>
 #include <algorithm>
@@ -19,37 +21,29 @@ namespace quorvel::resources {
 
 namespace {
 
-struct Catalog {
-    QHash<QString, QString> pathOfName;  // upper-case name -> 1x resource path
-    QStringList names;
-};
+const QString kFolder = QStringLiteral(":/pictures/");
 
-const Catalog& catalog() {
-    static const Catalog instance = [] {
+void registerOnce() {
+    static const bool registered = [] {
         registerEmbeddedPictures();
-        Catalog c;
-        const QDir dir(QStringLiteral(":/pictures"));
-        const QStringList files = dir.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
-        for (const QString& file : files) {
-            if (file.contains(QLatin1Char('@'))) {
-                continue;
-            }
-            const QString name = file.chopped(4).toUpper();
-            c.pathOfName.insert(name, dir.filePath(file));
-            c.names.append(name);
-        }
-        c.names.sort();
-        return c;
+        return true;
     }();
-    return instance;
+    static_cast<void>(registered);
 }
 
+// Each picture is embedded as NAME.png, NAME@2x.png and NAME@3x.png, names in upper
+// case; a lookup goes straight to its file, without listing all of them first.
 QString pathFor(QStringView name, int scale) {
-    QString path = catalog().pathOfName.value(name.toString().toUpper());
-    if (path.isEmpty() || scale == 1) {
-        return path;
+    registerOnce();
+    if (name.isEmpty() || name.contains(QLatin1Char('@')) || name.contains(QLatin1Char('/'))) {
+        return {};
     }
-    return path.chopped(4) + QStringLiteral("@%1x.png").arg(scale);
+    QString path = kFolder + name.toString().toUpper();
+    if (scale > 1) {
+        path += QStringLiteral("@%1x").arg(scale);
+    }
+    path += QStringLiteral(".png");
+    return QFileInfo::exists(path) ? path : QString();
 }
 
 int scaleFor(qreal devicePixelRatio) {
@@ -87,32 +81,64 @@ QPixmap picture(QStringView name, qreal devicePixelRatio) {
 }
 
 QStringList pictureNames() {
-    return catalog().names;
+    registerOnce();
+    QStringList names;
+    const QStringList files = QDir(kFolder).entryList({QStringLiteral("*.png")}, QDir::Files);
+    for (const QString& file : files) {
+        if (!file.contains(QLatin1Char('@'))) {
+            names.append(file.chopped(4).toUpper());
+        }
+    }
+    names.sort();
+    return names;
 }
 
 namespace {
 
+// Every window shows the same icon, and the window system takes each size of it,
+// so each drawing is decoded once, at the one scale the screens need: a 256 px
+// drawing at 3x is 768 x 768 pixels, and decoding every scale cost more than the
+// rest of the start-up's pictures together.
 template <typename Names>
 QIcon iconOf(const Names& names) {
+    const qreal ratio = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
+    const int scale = scaleFor(ratio);
     QIcon icon;
     for (std::string_view name : names) {
-        for (int scale = 1; scale <= 3; ++scale) {
-            QPixmap pixmap = QPixmap::fromImage(pictureImage(pictureName(name), scale));
-            pixmap.setDevicePixelRatio(scale);
-            icon.addPixmap(pixmap);
-        }
+        QPixmap pixmap = QPixmap::fromImage(pictureImage(pictureName(name), scale));
+        pixmap.setDevicePixelRatio(scale);
+        icon.addPixmap(pixmap);
     }
     return icon;
 }
 
+// Kept until the application goes, which must outlive every pixmap.
+template <typename Names>
+QIcon cachedIcon(QIcon*& cache, const Names& names, void (*forget)()) {
+    if (cache == nullptr) {
+        cache = new QIcon(iconOf(names));
+        qAddPostRoutine(forget);
+    }
+    return *cache;
+}
+
+QIcon* deckIcon = nullptr;
+QIcon* informationIcon = nullptr;
+
 }  // namespace
 
 QIcon tableIcon() {
-    return iconOf(toolkit::pictures::kDeckIcons);
+    return cachedIcon(deckIcon, toolkit::pictures::kDeckIcons, [] {
+        delete deckIcon;
+        deckIcon = nullptr;
+    });
 }
 
 QIcon infoIcon() {
-    return iconOf(toolkit::pictures::kInfoIcons);
+    return cachedIcon(informationIcon, toolkit::pictures::kInfoIcons, [] {
+        delete informationIcon;
+        informationIcon = nullptr;
+    });
 }
 
 QCursor pointingHandCursor(qreal devicePixelRatio) {

@@ -7,6 +7,7 @@
 #include <QPluginLoader>
 #include <QPointer>
 
+#include "ui/pluginfolder.h"
 #include "ui/twips.h"
 
 #include "helpaddress.h"
@@ -71,8 +72,7 @@ QString browserPluginFileName() {
 }
 
 QStringList browserPluginFolders() {
-    return {QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                            QStringLiteral("/../lib/quorvel"))};
+    return {pluginFolder()};
 }
 
 HelpPages helpPages() {

@@ -79,21 +79,30 @@ void ImageWidget::resizeEvent(QResizeEvent*) {
 }
 
 void ImageWidget::render() {
-    const toolkit::PictureRef& picture = image_.Picture();
-    QSize logical = size();
-    if (!image_.Stretch()) {
-        const QSize design = store_.designSize(picture);
-        logical = QSize(qRound(design.width() * factor_), qRound(design.height() * factor_));
+    rendered_.reset();
+    update();
+}
+
+const QPixmap& ImageWidget::rendered() {
+    if (!rendered_) {
+        const toolkit::PictureRef& picture = image_.Picture();
+        QSize logical = size();
+        if (!image_.Stretch()) {
+            const QSize design = store_.designSize(picture);
+            logical = QSize(qRound(design.width() * factor_), qRound(design.height() * factor_));
+        }
+        rendered_ = drawnPicture(store_, picture, factor_, devicePixelRatioF(), logical);
     }
-    rendered_ = drawnPicture(store_, picture, factor_, devicePixelRatioF(), logical);
+    return *rendered_;
 }
 
 void ImageWidget::paintEvent(QPaintEvent*) {
-    if (rendered_.isNull()) {
+    const QPixmap& pixmap = rendered();
+    if (pixmap.isNull()) {
         return;
     }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, rendered_);
+    painter.drawPixmap(0, 0, pixmap);
 }
 
 void ImageWidget::mousePressEvent(QMouseEvent* event) {

@@ -6,6 +6,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "toolkit/control.h"
 #include "ui/qtcolour.h"
@@ -89,11 +90,14 @@ protected:
 
 private:
     void render();
+    const QPixmap& rendered();
 
     const toolkit::Image& image_;
     PictureStore& store_;
     double factor_ = 1.0;
-    QPixmap rendered_;
+    // Drawn when first painted, so that a hidden image or a size about to change
+    // costs nothing.
+    std::optional<QPixmap> rendered_;
     bool leftDown_ = false;
 };
 

@@ -93,12 +93,18 @@ void PictureButton::rescale(const TableScale& scale) {
 }
 
 void PictureButton::render() {
-    const double ratio = devicePixelRatioF();
-    for (Look each : {Look::Normal, Look::Down, Look::Disabled}) {
-        const toolkit::PictureRef& picture = pictureFor(each);
-        rendered_[static_cast<std::size_t>(each)] = drawnPicture(
-            store_, picture, factor_, ratio, QSizeF(store_.designSize(picture)) * factor_);
+    rendered_.fill(std::nullopt);
+    update();
+}
+
+const QPixmap& PictureButton::rendered(Look look) {
+    std::optional<QPixmap>& slot = rendered_[static_cast<std::size_t>(look)];
+    if (!slot) {
+        const toolkit::PictureRef& picture = pictureFor(look);
+        slot = drawnPicture(store_, picture, factor_, devicePixelRatioF(),
+                            QSizeF(store_.designSize(picture)) * factor_);
     }
+    return *slot;
 }
 
 QSize PictureButton::sizeHint() const {
@@ -112,7 +118,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
 
     const Look current = look();
     const bool down = current == Look::Down;
-    QPixmap pixmap = rendered_[static_cast<std::size_t>(current)];
+    QPixmap pixmap = rendered(current);
     if (greyed(current)) {
         QStyleOption option;
         option.initFrom(this);

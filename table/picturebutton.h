@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "controlwidgets.h"
 
@@ -55,7 +56,8 @@ protected:
                   Style style, QWidget* parent);
 
     const toolkit::CommandButton& control() const { return button_; }
-    // Draws the pictures anew for the table's factor and the widget's screen.
+    // Forgets the pictures drawn so far: each is drawn anew for the table's factor and
+    // the widget's screen when it is next shown.
     void render();
 
     void paintEvent(QPaintEvent* event) override;
@@ -75,7 +77,11 @@ private:
     PictureStore& store_;
     Style style_;
     double factor_ = 1.0;
-    std::array<QPixmap, 3> rendered_;  // by Look
+    // The picture of a look drawn when first painted: a start-up pays only for the
+    // looks on screen, once, at the window's final size.
+    const QPixmap& rendered(Look look);
+
+    std::array<std::optional<QPixmap>, 3> rendered_;  // by Look
 };
 
 }  // namespace quorvel::table

@@ -3,10 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include <algorithm>
 
 #include "toolkit/wavinfo.h"
+
+#include "soundplugin.h"
 
 namespace quorvel::table {
 
@@ -15,13 +16,8 @@ QtMediaPlayer::QtMediaPlayer(const QString& objectName, const QString& designNam
     setObjectName(objectName);
 }
 
-QtMediaPlayer::~QtMediaPlayer() {
-    // Every effect here holds a checked file, so stopping and deleting cannot hang.
-    for (QSoundEffect* effect : std::as_const(effects_)) {
-        effect->stop();
-        delete effect;
-    }
-}
+// Every effect here holds a checked file, so stopping and deleting cannot hang.
+QtMediaPlayer::~QtMediaPlayer() = default;
 
 QString QtMediaPlayer::installedSoundFolder() {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() +
@@ -30,6 +26,11 @@ QString QtMediaPlayer::installedSoundFolder() {
 
 void QtMediaPlayer::setFileName(std::string_view name) {
     name_ = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    // The first sound handed over comes well before the first one played (the deal
+    // hands its sound over, a win plays), time enough to load the sound plugin.
+    if (!name_.isEmpty()) {
+        prepareSoundOutput();
+    }
 }
 
 QString QtMediaPlayer::resolve(const QString& name) const {
@@ -57,29 +58,35 @@ bool QtMediaPlayer::play() {
     if (path.isEmpty()) {
         return false;
     }
-    QSoundEffect* effect = effectFor(path);
+    SoundEffect* effect = effectFor(path);
     if (effect == nullptr) {
         return false;
     }
     // Without an audio device the effect plays silently; either way this returns at once.
     effect->play();
-    return effect->status() != QSoundEffect::Error;
+    return !effect->failed();
 }
 
-QSoundEffect* QtMediaPlayer::effectFor(const QString& path) {
-    auto found = effects_.constFind(path);
-    if (found != effects_.constEnd()) {
-        return *found;
+bool QtMediaPlayer::playing() const {
+    return std::any_of(effects_.begin(), effects_.end(),
+                       [](const auto& effect) { return effect.second->playing(); });
+}
+
+SoundEffect* QtMediaPlayer::effectFor(const QString& path) {
+    auto found = effects_.find(path);
+    if (found != effects_.end()) {
+        return found->second.get();
     }
     // Checked on first use only; a file that fails is checked again next time, so a
     // sound laid into the folder later still plays.
     if (!toolkit::readWavFile(path.toStdString())) {
         return nullptr;
     }
-    auto* effect = new QSoundEffect(this);
-    effect->setSource(QUrl::fromLocalFile(path));
-    effects_.insert(path, effect);
-    return effect;
+    SoundOutput* output = soundOutput();
+    if (output == nullptr) {
+        return nullptr;
+    }
+    return effects_.emplace(path, output->effect(path)).first->second.get();
 }
 
 }  // namespace quorvel::table

@@ -1,20 +1,22 @@
 #pragma once
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <memory>
+#include <unordered_map>
 
 #include "toolkit/components.h"
 
-class QSoundEffect;
-
 namespace quorvel::table {
 
-// The media player component on Qt Multimedia. Setting a name never fails; a play
-// request fails for an empty name, a missing file or one that is no plain PCM WAV.
-// Files are checked before Qt sees them: an empty or header-only WAV would leave
-// QSoundEffect loading forever, and destroying it then would hang the program.
+class SoundEffect;
+
+// The media player component, playing through the sound plugin (Qt Multimedia).
+// Setting a name never fails; a play request fails for an empty name, a missing file,
+// one that is no plain PCM WAV, or a missing sound plugin. Files are checked before
+// Qt sees them: an empty or header-only WAV would leave QSoundEffect loading forever,
+// and destroying it then would hang the program.
 class QtMediaPlayer : public QObject, public toolkit::MediaPlayer {
     Q_OBJECT
     Q_PROPERTY(QString fileName READ fileName)
@@ -27,6 +29,8 @@ public:
     bool play() override;
 
     QString fileName() const { return name_; }
+    // Whether a sound this player started is still sounding.
+    bool playing() const;
 
     // Where a name without a folder is looked for after the current folder; by
     // default the installed sound folder, <prefix>/share/quorvel.
@@ -37,11 +41,11 @@ public:
     QString resolve(const QString& name) const;
 
 private:
-    QSoundEffect* effectFor(const QString& path);
+    SoundEffect* effectFor(const QString& path);
 
     QString name_;
     QStringList fallbackFolders_;
-    QHash<QString, QSoundEffect*> effects_;  // one per file, kept for the next play
+    std::unordered_map<QString, std::unique_ptr<SoundEffect>> effects_;  // one per file, kept
 };
 
 }  // namespace quorvel::table

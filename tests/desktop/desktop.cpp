@@ -112,11 +112,11 @@ Desktop::Desktop(QSize screen) {
         return;
     }
     const QString size = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
-    serverPid_ = spawn({QStringLiteral("Xvfb"), QStringLiteral(":%1").arg(firstFreeDisplay()),
-                        QStringLiteral("-displayfd"),
-                        QString::number(names[1]), QStringLiteral("-screen"), QStringLiteral("0"),
-                        size, QStringLiteral("-nolisten"), QStringLiteral("tcp")},
-                       QString());
+    serverPid_ =
+        spawn({QStringLiteral("Xvfb"), QStringLiteral(":%1").arg(firstFreeDisplay()),
+               QStringLiteral("-displayfd"), QString::number(names[1]), QStringLiteral("-screen"),
+               QStringLiteral("0"), size, QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+              QString());
     ::close(names[1]);
     QByteArray number;
     char c = 0;

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QLineSeries>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -63,7 +62,7 @@ TEST(StatisticsWindow, ShowsTheRunAfterEveryGame) {
                                  meters.analysis().perfectPlay(5).probabilities[8];
     EXPECT_EQ(cellText(hits, 8, 2), QString::number(expectedJacks, 'f', 2));
 
-    const QLineSeries& series = window.balance();
+    const QList<QPointF> series = window.balance();
     ASSERT_EQ(series.count(), 4);
     EXPECT_EQ(series.at(0).y(), 0);
     EXPECT_EQ(series.at(1).y(), 14);

@@ -1,0 +1,23 @@
+// The yardstick for the game's start-up: a bare Qt Widgets program with a menu bar
+// and a label, linked against Qt Widgets alone, reporting the same way the game does.
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+
+#include "app/startupreport.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("bare"));
+    QMenu* menu = window.menuBar()->addMenu(QStringLiteral("&Game"));
+    menu->addAction(QStringLiteral("&New"));
+    menu->addAction(QStringLiteral("&Quit"), &application, &QApplication::quit);
+    window.menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("&About"));
+    window.setCentralWidget(new QLabel(QStringLiteral("A bare Qt window")));
+    window.resize(640, 480);
+    window.show();
+    quorvel::app::reportStartupWhenPainted();
+    return QApplication::exec();
+}

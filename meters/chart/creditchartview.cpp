@@ -1,0 +1,76 @@
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QObject>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "meters/creditchart.h"
+
+namespace quorvel::meters {
+namespace {
+
+class CreditChartView final : public QChartView, public CreditChart {
+public:
+    // The view owns the chart, the chart its series and axes.
+    explicit CreditChartView(QWidget* parent)
+        : QChartView(new QChart(), parent),
+          balance_(new QLineSeries(chart())),
+          axisX_(new QValueAxis(chart())),
+          axisY_(new QValueAxis(chart())) {
+        setObjectName(QStringLiteral("creditChart"));
+        balance_->setName(tr("Credits after each game"));
+        QChart* chart = this->chart();
+        chart->addSeries(balance_);
+        axisX_->setLabelFormat(QStringLiteral("%d"));
+        axisY_->setLabelFormat(QStringLiteral("%d"));
+        axisX_->setTitleText(tr("Games"));
+        chart->addAxis(axisX_, Qt::AlignBottom);
+        chart->addAxis(axisY_, Qt::AlignLeft);
+        balance_->attachAxis(axisX_);
+        balance_->attachAxis(axisY_);
+        chart->legend()->hide();
+        chart->setTitle(tr("Credit balance"));
+        setRenderHint(QPainter::Antialiasing);
+        setMinimumHeight(220);
+    }
+
+    QWidget* widget() override { return this; }
+
+    void setBalance(const QList<QPointF>& balance) override {
+        balance_->replace(balance);
+        if (balance.isEmpty()) {
+            return;
+        }
+        const auto [lo, hi] =
+            std::minmax_element(balance.begin(), balance.end(),
+                                [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+        const double margin = std::max(5.0, (hi->y() - lo->y()) * 0.05);
+        axisX_->setRange(0, std::max(1.0, balance.last().x()));
+        axisY_->setRange(lo->y() - margin, hi->y() + margin);
+        axisY_->applyNiceNumbers();
+    }
+
+    QList<QPointF> balance() const override { return balance_->points(); }
+
+private:
+    QLineSeries* balance_;
+    QValueAxis* axisX_;
+    QValueAxis* axisY_;
+};
+
+}  // namespace
+
+// The plugin the game loads when the statistics window first opens.
+class CreditChartPlugin : public QObject, public CreditChartFactory {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QuorvelCreditChartFactory_iid)
+    Q_INTERFACES(quorvel::meters::CreditChartFactory)
+
+public:
+    CreditChart* create(QWidget* parent) override { return new CreditChartView(parent); }
+};
+
+}  // namespace quorvel::meters
+
+#include "creditchartview.moc"
