@@ -186,6 +186,22 @@ outside() {
             echo "try-package: the screen is in $(dirname "$deb")/try-package-$shot.png"
         fi
     done
+    # The help window shows the help itself, not the engine's page for a missing
+    # file: its contents bar, in the colour the help's style sheet gives it, fills
+    # a good many pixels of the screen.
+    local shot=$(dirname "$deb")/try-package-help.png colour pixels
+    colour=$(awk '/^nav \{/ {inside = 1} inside && /background:/ {print $2; exit}' \
+        help/help.css | tr -d ';')
+    if [ "$status" -eq 0 ] && [ -s "$shot" ] && [ -n "$colour" ]; then
+        pixels=$(convert "$shot" -fill black +opaque "$colour" -fill white -opaque "$colour" \
+            -format '%[fx:round(mean*w*h)]' info:)
+        if [ "$pixels" -lt 2000 ]; then
+            echo "try-package: FAIL: the help window shows no help page ($pixels pixels of $colour)"
+            status=1
+        else
+            echo "try-package: the help window shows the help's pages ($pixels pixels of its $colour contents bar)"
+        fi
+    fi
     echo "try-package: full log in $root.log"
     return "$status"
 }
