@@ -189,7 +189,8 @@ outside() {
     # The help window shows the help itself, not the engine's page for a missing
     # file: its contents bar, in the colour the help's style sheet gives it, fills
     # a good many pixels of the screen.
-    local shot=$(dirname "$deb")/try-package-help.png colour pixels
+    local shot colour pixels
+    shot=$(dirname "$deb")/try-package-help.png
     colour=$(awk '/^nav \{/ {inside = 1} inside && /background:/ {print $2; exit}' \
         help/help.css | tr -d ';')
     if [ "$status" -eq 0 ] && [ -s "$shot" ] && [ -n "$colour" ]; then
