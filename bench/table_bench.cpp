@@ -3,21 +3,15 @@
 // Prints a deal (from the coin's click until DRAW takes input), a draw of five new
 // cards and the gamble's gather at the speeds 1, 50 and 100, paced and unpaced, with
 // the frames held on screen, and the fly-in of a minimal Qt window moving one widget
-// the same way beside them; then the start-up time to the first
-// painted frame and the resident memory of the table window and of a minimal Qt
-// window, each started afresh as its own process.
+// the same way beside them. The program's start-up has its own benchmark,
+// startup_bench.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
 #include <QRegion>
 #include <QScreen>
-#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/motion.h"
@@ -28,95 +22,9 @@
 
 namespace {
 
-using quorvel::bench::residentKilobytes;
 using quorvel::bench::settle;
 
 using Clock = std::chrono::steady_clock;
-
-constexpr int kStartRuns = 5;
-
-// Child process: shows one window and reports the moment its first frame was
-// painted (the steady clock is the system's monotonic clock, shared by processes).
-class FirstFrame : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            // After the paint event the frame is flushed; report on the next turn.
-            QTimer::singleShot(0, [] {
-                const auto now = Clock::now().time_since_epoch();
-                std::printf("%lld %ld\n",
-                            static_cast<long long>(
-                                std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
-                            residentKilobytes());
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            });
-        }
-        return false;
-    }
-
-private:
-    bool seen_ = false;
-};
-
-int runChild(int argc, char* argv[], const std::string& kind) {
-    QApplication application(argc, argv);
-    FirstFrame firstFrame;
-    application.installEventFilter(&firstFrame);
-    std::unique_ptr<QWidget> window;
-    if (kind == "table") {
-        auto table = std::make_unique<quorvel::table::Form1>();
-        table->setCover("101");
-        window = std::move(table);
-    } else {
-        window = std::make_unique<QWidget>();
-        window->setWindowTitle(QStringLiteral("minimal"));
-    }
-    window->showMaximized();
-    return QApplication::exec();
-}
-
-struct StartFigures {
-    double medianMs = 0;
-    double bestMs = 0;
-    long medianRssKb = 0;
-};
-
-StartFigures measureStart(const QString& self, const QString& kind) {
-    std::vector<double> times;
-    std::vector<long> rss;
-    for (int run = 0; run < kStartRuns; ++run) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        const auto started = Clock::now();
-        child.start(self, {QStringLiteral("--child"), kind});
-        if (!child.waitForFinished(60000)) {
-            child.kill();
-            continue;
-        }
-        const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
-        if (fields.size() != 2) {
-            continue;
-        }
-        const long long painted = fields[0].toLongLong();
-        const long long begun =
-            std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch())
-                .count();
-        times.push_back(static_cast<double>(painted - begun) / 1e6);
-        rss.push_back(fields[1].toLong());
-    }
-    StartFigures figures;
-    if (times.empty()) {
-        return figures;
-    }
-    std::sort(times.begin(), times.end());
-    std::sort(rss.begin(), rss.end());
-    figures.medianMs = times[times.size() / 2];
-    figures.bestMs = times.front();
-    figures.medianRssKb = rss[rss.size() / 2];
-    return figures;
-}
 
 // Passes every change on to the view and counts the moves of shown controls: the
 // steps of a motion, each of which the view paints (and, paced, holds on screen).
@@ -240,7 +148,6 @@ double minimalFlyInMs(int speed) {
 
 int runParent(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    const QString self = QCoreApplication::applicationFilePath();
     const QSize screen = QGuiApplication::primaryScreen()->size();
     std::printf("screen %dx%d, platform %s\n\n", screen.width(), screen.height(),
                 qPrintable(QGuiApplication::platformName()));
@@ -272,23 +179,11 @@ int runParent(int argc, char* argv[]) {
                     "", "", minimal, minimal * 1000.0 / steps);
     }
     table.close();
-
-    std::printf("\n%-22s %16s %14s %14s\n", "start to first frame", "median ms", "best ms",
-                "VmRSS MiB");
-    for (const char* kind : {"table", "minimal"}) {
-        const StartFigures figures = measureStart(self, QLatin1String(kind));
-        std::printf("%-22s %16.1f %14.1f %14.1f\n",
-                    kind == std::string("table") ? "table window" : "minimal Qt window",
-                    figures.medianMs, figures.bestMs, figures.medianRssKb / 1024.0);
-    }
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc >= 3 && std::string(argv[1]) == "--child") {
-        return runChild(argc, argv, argv[2]);
-    }
     return runParent(argc, argv);
 }

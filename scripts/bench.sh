@@ -23,7 +23,15 @@ echo "== strategy analyser (targets: 32 holds < 5 us, tables + full game < 1 s, 
 bench/analyzer_bench
 
 echo
-echo "== table window: motions paced and unpaced, start-up and memory beside a minimal Qt window"
+echo "== start-up: the program as shipped beside a bare Qt Widgets window with a menu bar"
+xvfb-run -a -s "-screen 0 1024x768x24" bench/startup_bench 9
+
+echo
+echo "== the first sound: from the first play request to the sound playing"
+xvfb-run -a -s "-screen 0 1024x768x24" bench/sound_bench
+
+echo
+echo "== table window: motions paced and unpaced, beside a minimal Qt window"
 xvfb-run -a -s "-screen 0 1024x768x24" bench/table_bench
 
 for extra in bench/shell_bench bench/picture_bench; do
