@@ -172,7 +172,7 @@ struct SpecialFile {
 
 // A pipe no one writes to.
 QString quietPipe(const PictureFolder& folder) {
-    const QString pipe = folder.file("pipe");
+    QString pipe = folder.file("pipe");
     if (::mkfifo(QFile::encodeName(pipe).constData(), 0600) != 0) {
         throw std::runtime_error("cannot make a pipe");
     }
