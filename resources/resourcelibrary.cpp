@@ -95,17 +95,25 @@ QStringList pictureNames() {
 
 namespace {
 
-// Every window shows the same icon, and the window system takes each size of it,
-// so each drawing is decoded once, at the one scale the screens need: a 256 px
-// drawing at 3x is 768 x 768 pixels, and decoding every scale cost more than the
-// rest of the start-up's pictures together.
-template <typename Names>
-QIcon iconOf(const Names& names) {
+// Every window shows the same icon, and the window system takes each size of it
+// (on X11 the window manager is sent every pixel of every size, for every window),
+// so each drawing is decoded once, at the one scale the screens need, and only up
+// to the largest edge a title bar, a task bar or a window switcher draws from a
+// window: the larger drawings are the installed launcher's icons, which docks and
+// menus find through the desktop file. Decoding and sending every size at every
+// scale cost more than the rest of the start-up's pictures together.
+constexpr int kLargestWindowIcon = 64;
+
+template <typename Names, typename Sizes>
+QIcon iconOf(const Names& names, const Sizes& edges) {
     const qreal ratio = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
     const int scale = scaleFor(ratio);
     QIcon icon;
-    for (std::string_view name : names) {
-        QPixmap pixmap = QPixmap::fromImage(pictureImage(pictureName(name), scale));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (edges[i] > kLargestWindowIcon) {
+            continue;
+        }
+        QPixmap pixmap = QPixmap::fromImage(pictureImage(pictureName(names[i]), scale));
         pixmap.setDevicePixelRatio(scale);
         icon.addPixmap(pixmap);
     }
@@ -113,10 +121,10 @@ QIcon iconOf(const Names& names) {
 }
 
 // Kept until the application goes, which must outlive every pixmap.
-template <typename Names>
-QIcon cachedIcon(QIcon*& cache, const Names& names, void (*forget)()) {
+template <typename Names, typename Sizes>
+QIcon cachedIcon(QIcon*& cache, const Names& names, const Sizes& edges, void (*forget)()) {
     if (cache == nullptr) {
-        cache = new QIcon(iconOf(names));
+        cache = new QIcon(iconOf(names, edges));
         qAddPostRoutine(forget);
     }
     return *cache;
@@ -128,17 +136,19 @@ QIcon* informationIcon = nullptr;
 }  // namespace
 
 QIcon tableIcon() {
-    return cachedIcon(deckIcon, toolkit::pictures::kDeckIcons, [] {
-        delete deckIcon;
-        deckIcon = nullptr;
-    });
+    return cachedIcon(deckIcon, toolkit::pictures::kDeckIcons, toolkit::pictures::kDeckIconSizes,
+                      [] {
+                          delete deckIcon;
+                          deckIcon = nullptr;
+                      });
 }
 
 QIcon infoIcon() {
-    return cachedIcon(informationIcon, toolkit::pictures::kInfoIcons, [] {
-        delete informationIcon;
-        informationIcon = nullptr;
-    });
+    return cachedIcon(informationIcon, toolkit::pictures::kInfoIcons,
+                      toolkit::pictures::kInfoIconSizes, [] {
+                          delete informationIcon;
+                          informationIcon = nullptr;
+                      });
 }
 
 QCursor pointingHandCursor(qreal devicePixelRatio) {

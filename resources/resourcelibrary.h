@@ -42,8 +42,8 @@ QImage pictureImage(QStringView name, int scale);
 // The canonical (upper-case) names of all pictures, sorted.
 QStringList pictureNames();
 
-// The table window's fanned-deck icon and the info box's icon, every size, drawn
-// at the scale the screens need.
+// The table window's fanned-deck icon and the info box's icon, as windows carry
+// them: every size up to 64 pixels, drawn at the scale the screens need.
 QIcon tableIcon();
 QIcon infoIcon();
 

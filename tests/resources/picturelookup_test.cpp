@@ -127,10 +127,11 @@ INSTANTIATE_TEST_SUITE_P(Ratios, ScreenScale,
                              return rowName("ratio" + std::to_string(row.param.ratio).substr(0, 4));
                          });
 
-TEST(PictureLookup, IconsOfferEverySize) {
+TEST(PictureLookup, WindowIconsOfferEverySizeAWindowShows) {
+    // The larger deck drawings are the launcher's icons, not the windows'.
     const QList<QSize> deck = res::tableIcon().availableSizes();
     for (int edge : quorvel::toolkit::pictures::kDeckIconSizes) {
-        EXPECT_TRUE(deck.contains(QSize(edge, edge))) << edge;
+        EXPECT_EQ(deck.contains(QSize(edge, edge)), edge <= 64) << edge;
     }
     const QList<QSize> info = res::infoIcon().availableSizes();
     for (int edge : quorvel::toolkit::pictures::kInfoIconSizes) {
