@@ -66,10 +66,9 @@ void SessionStatistics::gambleTurnPlayed(bool won, std::int32_t) {
     if (won) {
         ++gambleWon_;
         ++doublings_;
-        longestStreak_ = std::max(longestStreak_, ++streak_);
+        longestStreak_ = std::max(longestStreak_, doublings_);
     } else {
         ++gambleLost_;
-        streak_ = 0;
     }
 }
 

@@ -71,6 +71,8 @@ public:
     const std::array<long, 9>& hits() const { return hits_; }
     long gambleTurnsWon() const { return gambleWon_; }
     long gambleTurnsLost() const { return gambleLost_; }
+    // The most turns won in one game's gamble, 0 to 5: a lost turn ends the game, so
+    // the turns one gamble won are one unbroken run, and runs never join across games.
     int longestGambleStreak() const { return longestStreak_; }
     std::int32_t biggestWin() const { return biggestWin_; }
     // The balance after each game, starting with the balance before the first.
@@ -96,7 +98,6 @@ private:
     std::array<long, 9> hits_{};
     long gambleWon_ = 0;
     long gambleLost_ = 0;
-    int streak_ = 0;
     int longestStreak_ = 0;
     std::int32_t biggestWin_ = 0;
     std::vector<std::int32_t> creditHistory_{0};

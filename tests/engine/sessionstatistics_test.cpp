@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "cards.h"
 #include "fakes.h"
@@ -90,6 +91,56 @@ TEST(SessionStatistics, FollowsAScriptedRunOfGames) {
     EXPECT_EQ(s.highscores()[1].amount, 16);
     EXPECT_LT(s.highscores()[1].when, top.when);
 }
+
+// One game's gamble: the turns won, then a lost turn or a take (five won turns
+// collect by themselves).
+struct Gamble {
+    int won;
+    bool thenLost;
+};
+
+struct StreakRow {
+    const char* name;
+    std::vector<Gamble> games;
+    int longest;
+};
+
+class GambleStreak : public ::testing::TestWithParam<StreakRow> {};
+
+// The longest streak counts the turns won within one game's gamble, never a run that
+// goes on into the next game.
+TEST_P(GambleStreak, CountsTheTurnsWonInOneGamble) {
+    WatchedTable table;
+    for (const Gamble& game : GetParam().games) {
+        table.drawWith(1, "KH KD KS 4C 4H", 0b11111);  // full house
+        if (game.won == 0 && !game.thenLost) {
+            table.machine.takeWin();
+            continue;
+        }
+        table.machine.startGamble();
+        for (int turn = 0; turn < game.won; ++turn) {
+            table.guess(true);
+        }
+        if (game.thenLost) {
+            table.guess(false);
+        } else if (game.won < 5) {
+            table.machine.takeWin();
+        }
+        ASSERT_EQ(table.machine.phase(), Phase::Idle) << "the game did not end";
+    }
+    EXPECT_EQ(table.statistics.longestGambleStreak(), GetParam().longest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SessionStatistics, GambleStreak,
+    ::testing::Values(StreakRow{"NoGamble", {{0, false}, {0, false}}, 0},
+                      StreakRow{"ALostFirstTurn", {{0, true}}, 0},
+                      StreakRow{"TakenWinsDoNotJoin", {{3, false}, {3, false}}, 3},
+                      StreakRow{
+                          "ATakeWithoutGambleBetween", {{2, false}, {0, false}, {2, false}}, 2},
+                      StreakRow{"AllFiveThenMore", {{5, false}, {2, false}, {4, true}}, 5},
+                      StreakRow{"ALostTurnEndsTheRun", {{2, true}, {1, false}}, 2}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(SessionStatistics, RatesEachHoldAgainstTheBest) {
     WatchedTable table;
