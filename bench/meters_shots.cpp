@@ -1,9 +1,11 @@
-// Screenshots of the statistics and high-score windows after a few dozen games.
+// Screenshots of the statistics and high-score windows after a few dozen games, and
+// of the whole screen with each in front, frame and all where a window manager runs.
 //   meters_shots <folder>     (under an X server or offscreen, from the game folder)
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPixmap>
+#include <QScreen>
 #include <cstdio>
 
 #include "meters/highscorewindow.h"
@@ -17,10 +19,29 @@ namespace {
 
 using quorvel::bench::settle;
 
-bool save(QWidget& window, const QString& path) {
-    const bool saved = window.grab().save(path);
+bool save(const QPixmap& picture, const QString& path) {
+    const bool saved = picture.save(path);
     std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
     return saved;
+}
+
+// The window alone, then the screen with the window in front: whether it fits there
+// with the frame the window manager gave it.
+bool shoot(QWidget& window, const QDir& folder, const QString& name) {
+    window.raise();
+    window.activateWindow();
+    settle(600);
+    const QRect outside = window.frameGeometry();
+    const QRect screen = window.screen()->geometry();
+    std::printf("%s: inside %d x %d, with its frame %d x %d at %d,%d on a screen of %d x %d%s\n",
+                qPrintable(name), window.width(), window.height(), outside.width(),
+                outside.height(), outside.x(), outside.y(), screen.width(), screen.height(),
+                screen.contains(outside) ? "" : ": DOES NOT FIT");
+    bool ok = save(window.grab(), folder.filePath(name + QStringLiteral(".png")));
+    ok = save(window.screen()->grabWindow(0),
+              folder.filePath(QStringLiteral("screen-") + name + QStringLiteral(".png"))) &&
+         ok;
+    return ok;
 }
 
 }  // namespace
@@ -72,8 +93,7 @@ int main(int argc, char* argv[]) {
     statistics.show();
     highscores.show();
     meters.analysis().perfectPlay(5);
-    settle(600);
-    bool ok = save(statistics, folder.filePath(QStringLiteral("statistics.png")));
-    ok = save(highscores, folder.filePath(QStringLiteral("highscore.png"))) && ok;
+    bool ok = shoot(statistics, folder, QStringLiteral("statistics"));
+    ok = shoot(highscores, folder, QStringLiteral("highscore")) && ok;
     return ok ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QString>
 #include <QtPlugin>
+#include <cmath>
 
 class QWidget;
 
@@ -28,6 +29,24 @@ public:
     // The chart belongs to its widget, which belongs to the parent.
     virtual CreditChart* create(QWidget* parent) = 0;
 };
+
+// The step between the labelled games along the chart's axis: whole games, 1, 2 or 5
+// times a power of ten, the smallest that keeps the axis to ten steps at most.
+inline double gameAxisStep(double games) {
+    constexpr double kMostSteps = 10;
+    double decade = 1;
+    if (!std::isfinite(games)) {
+        return decade;  // no count of games at all
+    }
+    while (true) {
+        for (const double step : {decade, 2 * decade, 5 * decade}) {
+            if (games <= kMostSteps * step) {
+                return step;
+            }
+        }
+        decade *= 10;
+    }
+}
 
 // The chart from its plugin in the given folder (the program's by default); when the
 // plugin is missing or will not load, a line of text that says so stands in, and

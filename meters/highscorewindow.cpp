@@ -8,6 +8,8 @@
 #include <QTime>
 #include <QVBoxLayout>
 
+#include "resources/resourcelibrary.h"
+
 #include "meters.h"
 
 namespace quorvel::meters {
@@ -25,11 +27,12 @@ HighscoreWindow::HighscoreWindow(const Meters& meters, QWidget* parent)
     : QWidget(parent, Qt::Window), meters_(meters) {
     setObjectName("Highscore");
     setWindowTitle("Quorvel - Highscore");
+    setWindowIcon(resources::tableIcon());
     setAttribute(Qt::WA_DeleteOnClose);
 
     table_ = new QTableWidget(0, 6, this);
     table_->setObjectName("highscoreList");
-    table_->setHorizontalHeaderLabels({"#", "Win", "Hand", "Bet", "Doubled", "Time"});
+    table_->setHorizontalHeaderLabels({"#", "Win", "Hand", "Bet", "Doublings", "Time"});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -77,8 +80,8 @@ void HighscoreWindow::refresh() {
         table_->setItem(row, 1, cell(QString::number(entry.amount)));
         table_->setItem(row, 2, cell(hand, Qt::AlignLeft));
         table_->setItem(row, 3, cell(QString::number(entry.bet)));
-        table_->setItem(
-            row, 4, cell(entry.doublings > 0 ? QString("%1x").arg(entry.doublings) : QString("-")));
+        // Gamble turns won before the win was taken: 2 means four times the pay.
+        table_->setItem(row, 4, cell(QString::number(entry.doublings)));
         table_->setItem(row, 5, cell(time.toString("HH:mm:ss")));
     }
     highest_->setText(QString("Highest credit balance: %1").arg(statistics.highestCredits()));

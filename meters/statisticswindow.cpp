@@ -5,10 +5,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSize>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+
+#include "resources/resourcelibrary.h"
 
 #include "creditchart.h"
 #include "meters.h"
@@ -18,6 +21,10 @@ namespace {
 
 // Shown in place of a strategy figure when the analysis behind it could not be made.
 constexpr const char* kUnavailable = "unavailable";
+
+// The design's screen is 1024 x 768: with the title bar and frame a window manager
+// draws around it, the window still fits there whole, with room to spare.
+constexpr QSize kWindowSize{900, 620};
 
 QString percent(double rate) {
     return QString::number(rate * 100, 'f', 2) + " %";
@@ -34,6 +41,7 @@ StatisticsWindow::StatisticsWindow(const Meters& meters, QWidget* parent)
     : QWidget(parent, Qt::Window), meters_(meters) {
     setObjectName("Statistics");
     setWindowTitle("Quorvel - Statistics");
+    setWindowIcon(resources::tableIcon());
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* machineBox = new QGroupBox("Machine", this);
@@ -49,7 +57,7 @@ StatisticsWindow::StatisticsWindow(const Meters& meters, QWidget* parent)
     auto* gambleGrid = new QGridLayout(gambleBox);
     addFigure(gambleGrid, 0, "Turns won", "gambleWon");
     addFigure(gambleGrid, 1, "Turns lost", "gambleLost");
-    addFigure(gambleGrid, 2, "Longest winning streak", "longestStreak");
+    addFigure(gambleGrid, 2, "Longest streak in one gamble", "longestStreak");
 
     auto* strategyBox = new QGroupBox("Strategy", this);
     auto* strategyGrid = new QGridLayout(strategyBox);
@@ -72,6 +80,7 @@ StatisticsWindow::StatisticsWindow(const Meters& meters, QWidget* parent)
                              10 * (hands_->fontMetrics().height() + 6));
     hands_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     hands_->setSelectionMode(QAbstractItemView::NoSelection);
+    hands_->setFocusPolicy(Qt::NoFocus);  // nothing to choose, so no focus frame on a cell
     hands_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     hands_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (std::size_t i = 0; i < engine::kCategories.size(); ++i) {
@@ -81,20 +90,21 @@ StatisticsWindow::StatisticsWindow(const Meters& meters, QWidget* parent)
 
     chart_ = makeCreditChart(this);
 
+    // Two columns, so that the window is wider than high, as the screen is: the
+    // figures on the left, the hands and the chart, which takes the room left, on the
+    // right.
     auto* left = new QVBoxLayout;
     left->addWidget(machineBox);
     left->addWidget(gambleBox);
+    left->addWidget(strategyBox);
     left->addStretch();
     auto* right = new QVBoxLayout;
     right->addWidget(hands_);
-    right->addWidget(strategyBox);
-    auto* top = new QHBoxLayout;
-    top->addLayout(left, 2);
-    top->addLayout(right, 3);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(chart_->widget(), 1);
-    resize(760, 720);
+    right->addWidget(chart_->widget(), 1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 2);
+    layout->addLayout(right, 3);
+    resize(kWindowSize.expandedTo(minimumSizeHint()));
 
     // The perfect-play figures come from a background computation; look again until
     // they are there, or until it is clear they never will be.

@@ -22,6 +22,11 @@ public:
         balance_->setName(tr("Credits after each game"));
         QChart* chart = this->chart();
         chart->addSeries(balance_);
+        // Ticks on whole games, evenly spaced from game 0: the fixed count of five
+        // ticks would fall between games and label them rounded.
+        axisX_->setTickType(QValueAxis::TicksDynamic);
+        axisX_->setTickAnchor(0);
+        axisX_->setTickInterval(1);
         axisX_->setLabelFormat(QStringLiteral("%d"));
         axisY_->setLabelFormat(QStringLiteral("%d"));
         axisX_->setTitleText(tr("Games"));
@@ -46,7 +51,9 @@ public:
             std::minmax_element(balance.begin(), balance.end(),
                                 [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
         const double margin = std::max(5.0, (hi->y() - lo->y()) * 0.05);
-        axisX_->setRange(0, std::max(1.0, balance.last().x()));
+        const double games = std::max(1.0, balance.last().x());
+        axisX_->setRange(0, games);
+        axisX_->setTickInterval(gameAxisStep(games));
         axisY_->setRange(lo->y() - margin, hi->y() + margin);
         axisY_->applyNiceNumbers();
     }

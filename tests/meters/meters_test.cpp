@@ -1,6 +1,7 @@
 // The statistics and high-score windows after a scripted run of games.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "meters/highscorewindow.h"
 #include "meters/meters.h"
 #include "meters/statisticswindow.h"
+#include "resources/resourcelibrary.h"
 
 #include "cards.h"
 #include "fakes.h"
@@ -22,6 +24,23 @@ using quorvel::testing::Table;
 QString cellText(const QTableWidget* table, int row, int column) {
     const QTableWidgetItem* item = table->item(row, column);
     return item != nullptr ? item->text() : QString();
+}
+
+// One gamble turn, guessed right or wrong on purpose.
+void guess(Table& table, bool right) {
+    const bool red = engine::isRed(quorvel::testing::nextGambleCard(table));
+    table.machine.gambleTurn(red == right ? engine::GambleChoice::Red
+                                          : engine::GambleChoice::Black);
+}
+
+// A full house at the bet, gambled with this many right guesses and then taken.
+void winAndDouble(Table& table, int bet, int doublings) {
+    table.drawWith(bet, "KH KD KS 4C 4H");
+    table.machine.startGamble();
+    for (int turn = 0; turn < doublings; ++turn) {
+        guess(table, true);
+    }
+    table.machine.takeWin();
 }
 
 TEST(StatisticsWindow, ShowsTheRunAfterEveryGame) {
@@ -104,6 +123,82 @@ TEST(StatisticsWindow, SaysTheStrategyIsUnavailableWhenTheAnalyserFails) {
     }
 }
 
+// The statistics window's outside on the design's 1024 x 768 screen: its inside with
+// the frame a window manager typically draws, a title bar of 30 pixels and a border of
+// 4, must leave room on the screen.
+constexpr QSize kFrame{2 * 4, 30 + 4};
+constexpr QSize kLargestOutside{1000, 700};
+
+TEST(StatisticsWindow, FitsTheDesignScreenWithItsFrameAndItsContentsFitIt) {
+    Table table;
+    Meters meters;
+    meters.watch(table.machine);
+    StatisticsWindow window(meters);
+    window.show();
+    for (const QSize inside : {window.size(), window.minimumSizeHint()}) {
+        const QSize outside = inside + kFrame;
+        EXPECT_LE(outside.width(), kLargestOutside.width());
+        EXPECT_LE(outside.height(), kLargestOutside.height());
+    }
+    // Nothing in it is squeezed below the room it needs.
+    EXPECT_EQ(window.size().expandedTo(window.minimumSizeHint()), window.size());
+}
+
+TEST(StatisticsWindow, ShowsTheLongestStreakInOneGamble) {
+    Table table;
+    Meters meters;
+    meters.watch(table.machine);
+    StatisticsWindow window(meters);
+    winAndDouble(table, 1, 3);
+    winAndDouble(table, 1, 3);
+
+    EXPECT_EQ(window.figure("gambleWon"), "6");
+    EXPECT_EQ(window.figure("longestStreak"), "3") << "two gambles make no run together";
+    QStringList captions;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        captions << label->text();
+    }
+    EXPECT_TRUE(captions.contains("Longest streak in one gamble"))
+        << captions.join(" | ").toStdString();
+}
+
+TEST(StatisticsWindow, AStakeGivenBackIsNotCountedAsBet) {
+    Table table;
+    Meters meters;
+    meters.watch(table.machine);
+    StatisticsWindow window(meters);
+    // A full house whose gamble cannot start: the game is given up, its bet refunded.
+    table.drawWith(2, "KH KD KS 4C 4H");
+    const engine::Snapshot before = table.machine.snapshot();
+    table.pictures.failAfter = 1;
+    EXPECT_THROW(table.machine.startGamble(), toolkit::PictureError);
+    ASSERT_EQ(table.machine.abandonGame(before), 2);
+    EXPECT_EQ(window.figure("coinsBet"), "0") << "shown as soon as the game is given up";
+
+    table.drawWith(1, "2H 5D 8S JC KH");  // nothing
+    EXPECT_EQ(table.machine.state().credits, -1);
+    EXPECT_EQ(window.figure("games"), "1");
+    EXPECT_EQ(window.figure("coinsBet"), "1");
+    EXPECT_EQ(window.figure("net"), "-1");
+    EXPECT_EQ(window.figure("actualReturn"), "0.00 %");
+}
+
+TEST(MeterWindows, WearTheProgramsIcon) {
+    Meters meters;
+    StatisticsWindow statistics(meters);
+    HighscoreWindow highscores(meters);
+    const QIcon programs = resources::tableIcon();
+    ASSERT_FALSE(programs.isNull());
+    for (const QWidget* window :
+         {static_cast<QWidget*>(&statistics), static_cast<QWidget*>(&highscores)}) {
+        const QIcon icon = window->windowIcon();
+        EXPECT_EQ(icon.availableSizes(), programs.availableSizes())
+            << window->objectName().toStdString();
+        EXPECT_EQ(icon.pixmap(32).toImage(), programs.pixmap(32).toImage())
+            << window->objectName().toStdString();
+    }
+}
+
 TEST(HighscoreWindow, ListsTheBiggestWinsFirst) {
     Table table;
     Meters meters;
@@ -113,16 +208,24 @@ TEST(HighscoreWindow, ListsTheBiggestWinsFirst) {
         table.drawWith(bet, "KH KD KS 4C 4H");
         table.machine.takeWin();
     }
+    winAndDouble(table, 2, 2);  // 16 doubled twice: 64
     const auto* list = window.findChild<QTableWidget*>("highscoreList");
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->rowCount(), 3);
-    EXPECT_EQ(cellText(list, 0, 1), "40");
-    EXPECT_EQ(cellText(list, 1, 1), "24");
-    EXPECT_EQ(cellText(list, 2, 1), "8");
-    EXPECT_EQ(cellText(list, 0, 2), "FULL HOUSE");
-    EXPECT_EQ(cellText(list, 0, 3), "5");
+    ASSERT_EQ(list->rowCount(), 4);
+    EXPECT_EQ(cellText(list, 0, 1), "64");
+    EXPECT_EQ(cellText(list, 1, 1), "40");
+    EXPECT_EQ(cellText(list, 2, 1), "24");
+    EXPECT_EQ(cellText(list, 3, 1), "8");
+    EXPECT_EQ(cellText(list, 1, 2), "FULL HOUSE");
+    EXPECT_EQ(cellText(list, 1, 3), "5");
+    // The column counts the doublings: two for four times the pay, none for a win taken
+    // at once.
+    ASSERT_NE(list->horizontalHeaderItem(4), nullptr);
+    EXPECT_EQ(list->horizontalHeaderItem(4)->text(), "Doublings");
+    EXPECT_EQ(cellText(list, 0, 4), "2");
+    EXPECT_EQ(cellText(list, 1, 4), "0");
     const auto* highest = window.findChild<QLabel*>("highestCredits");
-    EXPECT_EQ(highest->text(), "Highest credit balance: 63");
+    EXPECT_EQ(highest->text(), "Highest credit balance: 125");  // 63 - 2 + 64
 }
 
 }  // namespace
