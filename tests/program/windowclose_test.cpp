@@ -85,6 +85,9 @@ struct HoldingWindow {
     const char* name;
     const char* command;  // the table's menu entry that opens it
     Window window;
+    // A window that refuses the window manager's close is left by this button: the
+    // cover dialog, until a back is chosen. None: the close leaves the window.
+    const char* leavingButton = nullptr;
 };
 
 class HeldTable : public ::testing::TestWithParam<HoldingWindow> {};
@@ -103,6 +106,14 @@ TEST_P(HeldTable, RefusesTheWindowManagersCloseUntilTheWindowIsClosedToo) {
 
     // The window manager may close the window itself: that gives the table back.
     Desk::windowManagerCloses(desk.windows.load(GetParam().window));
+    if (const char* button = GetParam().leavingButton) {
+        ASSERT_TRUE(desk.windows.isOpen(GetParam().window)) << "left without its choice";
+        EXPECT_FALSE(desk.table().isEnabled());
+        QTest::mouseClick(desk.windows.load(GetParam().window)->findChild<QWidget*>(button),
+                          Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !desk.windows.isOpen(GetParam().window); }));
+        Desk::settle();
+    }
     EXPECT_FALSE(desk.windows.isOpen(GetParam().window));
     EXPECT_TRUE(desk.table().isEnabled());
     EXPECT_TRUE(desk.coinTakesABet());
@@ -118,10 +129,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HoldingWindow{"Sound", "soundconf", Window::Dialog},
                       HoldingWindow{"GameSpeed", "gspeed", Window::Dialog2},
                       HoldingWindow{"Colour", "backcolor", Window::frmOptions},
-                      HoldingWindow{"Cover", "deckblatt", Window::frmOptions1},
+                      HoldingWindow{"Cover", "deckblatt", Window::frmOptions1, "Command2"},
                       HoldingWindow{"BackgroundPicture", "backgroundpicture", Window::Dialog4},
                       HoldingWindow{"InfoBox", "Info", Window::frmSplash1}),
     [](const ::testing::TestParamInfo<HoldingWindow>& row) { return std::string(row.param.name); });
+
+TEST(WindowManagerClose, IsRefusedByTheCoverDialogWhichQuitStillTakesDown) {
+    Desk desk;
+    desk.start();
+    ASSERT_NO_FATAL_FAILURE(desk.command("deckblatt"));
+    QPointer<QWidget> cover = desk.windows.load(Window::frmOptions1);
+    Desk::windowManagerCloses(cover);
+    ASSERT_FALSE(cover.isNull());
+    EXPECT_TRUE(cover->isVisible());
+
+    ASSERT_NO_FATAL_FAILURE(desk.command("EndGame"));
+    EXPECT_TRUE(cover.isNull());
+    EXPECT_FALSE(desk.windows.isTableOpen());
+}
 
 TEST(WindowManagerClose, LeavesTheStartScreenAndTheTableBehindIt) {
     Desk desk;
