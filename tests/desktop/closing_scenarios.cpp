@@ -1,6 +1,8 @@
 // The window manager's close of each window of the shipped program, in the states a
 // player meets: the program stays consistent, with the table playable, or it ends
 // cleanly.
+#include <optional>
+
 #include "scenario.h"
 
 namespace quorvel::testing {
@@ -11,6 +13,9 @@ struct HoldingWindow {
     const char* name;
     const char* keys;  // the menu's access keys, as a player types them
     const char* title;
+    // A window that refuses the window manager's close, left by a button instead: the
+    // cover dialog, left only by choosing a back. None: the close leaves the window.
+    std::optional<Twips> leavingButton = std::nullopt;
 };
 
 class TableHeldByAWindow : public Scenario, public ::testing::WithParamInterface<HoldingWindow> {};
@@ -30,6 +35,11 @@ TEST_P(TableHeldByAWindow, StaysUntilTheWindowIsClosedThenPlaysAndEnds) {
     EXPECT_TRUE(windowOpen(title));
 
     desktop.close(held);
+    if (const std::optional<Twips>& button = GetParam().leavingButton) {
+        EXPECT_FALSE(desktop.waitUntilGone(game->pid(), title, 1500)) << "left without a choice";
+        ASSERT_TRUE(windowOpen(title));
+        desktop.click(desktop.clientRect(held).topLeft() + centre(*button, 1.0));
+    }
     ASSERT_TRUE(desktop.waitUntilGone(game->pid(), title));
     EXPECT_TRUE(tableTakesACoin());
     closeTableAndExpectTheEnd();
@@ -40,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HoldingWindow{"Sound", "alt+o s", "Sound"},
                       HoldingWindow{"GameSpeed", "alt+o g", "Gamespeed"},
                       HoldingWindow{"Colour", "alt+o b", "Background color"},
-                      HoldingWindow{"Cover", "alt+o c", "Cover"},
+                      HoldingWindow{"Cover", "alt+o c", "Cover", Twips{1440, 240, 1095, 1455}},
                       HoldingWindow{"BackgroundPicture", "alt+o p", "Background picture"},
                       HoldingWindow{"InfoBox", "alt+question i", "Info Box"}),
     [](const ::testing::TestParamInfo<HoldingWindow>& row) { return std::string(row.param.name); });
