@@ -1,6 +1,9 @@
 #include "soundplugin.h"
 
+#include <QCoreApplication>
 #include <QPluginLoader>
+#include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <future>
 #include <system_error>
@@ -23,6 +26,22 @@ std::future<bool>& mapping() {
     return future;
 }
 
+// Once the library is mapped, the plugin's object is made on the event loop's
+// thread in a moment of its own, so that the first sound played finds it ready.
+void makeOutputWhenMapped() {
+    if (QCoreApplication::instance() == nullptr) {
+        return;
+    }
+    using namespace std::chrono_literals;
+    QTimer::singleShot(20ms, QCoreApplication::instance(), [] {
+        if (mapping().wait_for(0s) == std::future_status::ready) {
+            soundOutput();
+        } else {
+            makeOutputWhenMapped();
+        }
+    });
+}
+
 }  // namespace
 
 QString soundPluginPath() {
@@ -38,7 +57,9 @@ void prepareSoundOutput() {
         future = std::async(std::launch::async, mapLibrary, soundPluginPath());
     } catch (const std::system_error&) {
         // No thread to spare: soundOutput() loads it when the first sound plays.
+        return;
     }
+    makeOutputWhenMapped();
 }
 
 SoundOutput* soundOutput() {
