@@ -16,8 +16,14 @@ int main(int argc, char* argv[]) {
     menu->addAction(QStringLiteral("&Quit"), &application, &QApplication::quit);
     window.menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("&About"));
     window.setCentralWidget(new QLabel(QStringLiteral("A bare Qt window")));
-    window.resize(640, 480);
-    window.show();
+    // Maximized, as the table opens, when asked: filling a whole screen of pixels is a
+    // cost of its own, which a small window does not pay.
+    if (argc > 1 && QByteArrayView(argv[1]) == "--maximized") {
+        window.showMaximized();
+    } else {
+        window.resize(640, 480);
+        window.show();
+    }
     quorvel::app::reportStartupWhenPainted();
     return QApplication::exec();
 }

@@ -1,11 +1,12 @@
-// Start-up of the shipped program beside a bare Qt Widgets window; run under an X
+// Start-up of the shipped program beside a bare Qt Widgets window with a menu bar
+// and a label, at 640 x 480 and maximized as the table opens; run under an X
 // server from the build folder:
 //   xvfb-run -a -s "-screen 0 1024x768x24" bench/startup_bench [runs]
 // Each run starts a fresh process with QUORVEL_STARTUP_REPORT set; the process says
 // when its event loop runs and its first window has painted, with its CPU time and
 // peak resident memory, and quits. The wall time runs from the start of the process
-// to that line. The two programs alternate, so a busy moment of the machine falls on
-// both; the figures are medians and their ratios.
+// to that line. The programs alternate, so a busy moment of the machine falls on
+// all of them; the figures are medians and their ratios.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,7 +24,8 @@ struct Run {
     double peakKb = 0;
 };
 
-bool startOnce(const QString& program, const QString& folder, Run& run) {
+bool startOnce(const QString& program, const QStringList& arguments, const QString& folder,
+               Run& run) {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QUORVEL_STARTUP_REPORT"), QStringLiteral("1"));
@@ -32,7 +34,7 @@ bool startOnce(const QString& program, const QString& folder, Run& run) {
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
     clock.start();
-    child.start(program, {});
+    child.start(program, arguments);
     QByteArray line;
     while (!line.contains('\n') && child.waitForReadyRead(30000)) {
         line += child.readAll();
@@ -75,40 +77,57 @@ int main(int argc, char* argv[]) {
     // The game starts in its data folder, as the play command starts it.
     const QString data = build.filePath(QStringLiteral("data"));
 
+    // The bare window twice: at 640 x 480, and maximized as the table opens, since
+    // the pixels of a whole screen cost their own time and memory to fill.
+    const QStringList small;
+    const QStringList maximized{QStringLiteral("--maximized")};
     Series ours;
     Series yardstick;
+    Series yardstickMaximized;
     Run run;
     // One start of each first, not counted: it brings the libraries into the page cache.
-    if (!startOnce(game, data, run) || !startOnce(bare, data, run)) {
+    if (!startOnce(game, {}, data, run) || !startOnce(bare, small, data, run)) {
         return 1;
     }
     for (int i = 0; i < runs; ++i) {
-        if (!startOnce(game, data, run)) {
+        if (!startOnce(game, {}, data, run)) {
             return 1;
         }
         ours.add(run);
-        if (!startOnce(bare, data, run)) {
+        if (!startOnce(bare, small, data, run)) {
             return 1;
         }
         yardstick.add(run);
+        if (!startOnce(bare, maximized, data, run)) {
+            return 1;
+        }
+        yardstickMaximized.add(run);
     }
     std::printf("start-up to the first painted frame, median of %d alternated runs\n", runs);
-    std::printf("%-28s %12s %12s %14s\n", "", "wall ms", "CPU ms", "peak RSS MiB");
+    std::printf("%-34s %10s %10s %14s\n", "", "wall ms", "CPU ms", "peak RSS MiB");
     const auto print = [](const char* name, const Series& s) {
-        std::printf("%-28s %12.1f %12.1f %14.1f\n", name, median(s.wall), median(s.cpu),
+        std::printf("%-34s %10.1f %10.1f %14.1f\n", name, median(s.wall), median(s.cpu),
                     median(s.peak));
     };
-    print("quorvel", ours);
-    print("bare Qt window with a menu", yardstick);
-    std::printf("%-28s %12.2f %12.2f %14.2f\n", "ratio", median(ours.wall) / median(yardstick.wall),
-                median(ours.cpu) / median(yardstick.cpu),
-                median(ours.peak) / median(yardstick.peak));
+    const auto ratio = [&ours](const char* name, const Series& s) {
+        std::printf("%-34s %10.2f %10.2f %14.2f\n", name, median(ours.wall) / median(s.wall),
+                    median(ours.cpu) / median(s.cpu), median(ours.peak) / median(s.peak));
+    };
+    print("quorvel (maximized table)", ours);
+    print("bare Qt window, menu, 640 x 480", yardstick);
+    print("bare Qt window, menu, maximized", yardstickMaximized);
+    ratio("ratio to the 640 x 480 window", yardstick);
+    ratio("ratio to the maximized window", yardstickMaximized);
     std::printf("quorvel wall ms, each run:");
     for (double ms : ours.wall) {
         std::printf(" %.0f", ms);
     }
     std::printf("\nbare wall ms, each run:   ");
     for (double ms : yardstick.wall) {
+        std::printf(" %.0f", ms);
+    }
+    std::printf("\nbare maximized, each run: ");
+    for (double ms : yardstickMaximized.wall) {
         std::printf(" %.0f", ms);
     }
     std::printf("\n");
