@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -104,12 +105,30 @@ bool waitFor(const std::function<bool()>& condition, int ms) {
 }
 
 Desktop::Desktop(QSize screen) {
+    // A loaded machine now and then leaves a window manager that never answers; a
+    // scenario then gets a new server and manager rather than failing on them.
+    constexpr int kAttempts = 3;
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        error_.clear();
+        if (start(screen)) {
+            return;
+        }
+        std::fprintf(stderr, "desktop: %s (attempt %d of %d)\n", qPrintable(error_), attempt,
+                     kAttempts);
+        stop(managerPid_);
+        stop(serverPid_);
+        managerPid_ = 0;
+        serverPid_ = 0;
+    }
+}
+
+bool Desktop::start(QSize screen) {
     // The server names its display on a pipe, so that scenarios side by side never
     // reach for the same number.
     int names[2];
     if (::pipe(names) != 0) {
         error_ = QStringLiteral("no pipe");
-        return;
+        return false;
     }
     const QString size = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
     serverPid_ =
@@ -128,7 +147,7 @@ Desktop::Desktop(QSize screen) {
     displayNumber_ = number.toInt(&ok);
     if (serverPid_ <= 0 || !ok) {
         error_ = QStringLiteral("Xvfb did not start");
-        return;
+        return false;
     }
     managerPid_ = spawn({QStringLiteral("openbox"), QStringLiteral("--sm-disable")}, display());
     const bool managed = waitFor(
@@ -138,7 +157,9 @@ Desktop::Desktop(QSize screen) {
         20000);
     if (managerPid_ <= 0 || !managed) {
         error_ = QStringLiteral("openbox did not start on %1").arg(display());
+        return false;
     }
+    return true;
 }
 
 Desktop::~Desktop() {

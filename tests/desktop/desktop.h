@@ -60,6 +60,9 @@ public:
     QString tool(const QString& program, const QStringList& arguments) const;
 
 private:
+    // A server and its window manager; false, with error_ set, when either fails.
+    bool start(QSize screen);
+
     int displayNumber_ = -1;
     qint64 serverPid_ = 0;
     qint64 managerPid_ = 0;
