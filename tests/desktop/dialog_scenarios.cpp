@@ -1,5 +1,8 @@
 // The background picture dialog's drag as a player makes it with the mouse: a file
 // name pressed, carried over the folder list and the dialog, and let go.
+#include <QElapsedTimer>
+#include <QThread>
+
 #include "scenario.h"
 
 namespace quorvel::testing {
@@ -13,6 +16,22 @@ constexpr Twips kBack{2280, 3480, 1215, 375};       // Command1, "Back >>"
 
 using BackgroundPicture = Scenario;
 
+// On a loaded machine the dialog may still be drawing its lists and its preview when
+// its window appears; what it shows counts once it has held still for a second and
+// a half.
+QImage settledGrab(const Desktop& desktop, QRect area) {
+    QImage last = desktop.grab(area);
+    QElapsedTimer clock;
+    clock.start();
+    for (int still = 0; still < 6 && clock.elapsed() < 15000;) {
+        QThread::msleep(250);
+        const QImage now = desktop.grab(area);
+        still = now == last ? still + 1 : 0;
+        last = now;
+    }
+    return last;
+}
+
 TEST_F(BackgroundPicture, ANameDraggedOverTheDialogLandsInTheNameFieldAlone) {
     startPlaying();
     typeKeys("alt+o p");
@@ -22,9 +41,9 @@ TEST_F(BackgroundPicture, ANameDraggedOverTheDialogLandsInTheNameFieldAlone) {
         const QPoint corner = centre({place.left, place.top, 0, 0}, 1.0);
         return QRect(inside + corner, QSize(place.width / 15, place.height / 15));
     };
-    const QImage folders = desktop.grab(area(kFolderList));
+    const QImage folders = settledGrab(desktop, area(kFolderList));
+    const QImage preview = settledGrab(desktop, area(kPreview));
     const QImage emptyName = desktop.grab(area(kNameField));
-    const QImage preview = desktop.grab(area(kPreview));
 
     // The game folder holds the sample pictures; the first name stands at the top.
     const QPoint firstName = area(kFileList).topLeft() + QPoint(30, 8);
