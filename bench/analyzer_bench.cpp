@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The strategy analyser against its targets: 32 hold values of one hand in under
 // 5 microseconds, tables plus the full game in under a second, tables within 16 MB.
 #include <benchmark/benchmark.h>

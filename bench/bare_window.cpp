@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for the game's start-up: a bare Qt Widgets program with a menu bar
 // and a label, linked against Qt Widgets alone, reporting the same way the game does.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Screenshots of the statistics and high-score windows after a few dozen games, and
 // of the whole screen with each in front, frame and all where a window manager runs.
 //   meters_shots <folder>     (under an X server or offscreen, from the game folder)

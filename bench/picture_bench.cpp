@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Timing of background pictures as Assign loads them: open, completeness walk and
 // decode, shrunk while decoding to what the table needs. Run from the build folder:
 //   bench/picture_bench

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up time and memory of the game with its help never opened, beside a bare
 // Qt window and beside the same game linked with the web engine, and the time the
 // help takes to open the first time. Each start is a fresh process; figures are

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One start of the game, measured from the inside: started by shell_bench, it
 // prints how much memory it holds once its table and start screen are on the
 // screen, and in "help" mode how long the help takes to open the first time.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Photographs the start screen in front of the table, the info box and the help
 // browser showing the help, on the screen the program runs on (Xvfb here):
 //   cd build/data && xvfb-run -a -s "-screen 0 1024x768x24" ../bench/shell_shots OUTDIR

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Resident memory of the table window after 100 games and after 10,000, played
 // through its own handlers offscreen without pacing. Growth should be zero within
 // noise. Run from the build folder: bench/soak_bench

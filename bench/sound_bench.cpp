@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The first sound's latency: from the first play request (a winning hand's
 // "WInner.wav") to the sound playing, as the sound object reports it. Run from the
 // build folder, with or without a sound server:

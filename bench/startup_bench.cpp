@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of the shipped program beside a bare Qt Widgets window with a menu bar
 // and a label, at 640 x 480 and maximized as the table opens; run under an X
 // server from the build folder:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Timing of the table window; run under an X server from the build folder:
 //   xvfb-run -a -s "-screen 0 1024x768x24" bench/table_bench
 // Prints a deal (from the coin's click until DRAW takes input), a draw of five new

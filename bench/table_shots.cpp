@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Screenshots of the table window as the player sees it: run under an X server
 // (xvfb-run -a -s "-screen 0 1920x1080x24"), from the game folder.
 //   table_shots <folder> <tag>

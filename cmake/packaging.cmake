@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package a player installs: cpack -G DEB in a configured build folder, or
 # bash scripts/package.sh for a Release build. Everything in it comes from the
 # install() rules; CPack only wraps them, with no maintainer scripts of our own.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Finds words in the help pages, offline. The pages' text comes from
 // searchindex.js, which the build writes from the pages themselves.
 (function () {

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Writes searchindex.js: the title and plain text of each help page, for the
 # offline search page.  -DOUTPUT=file -DPAGES=a.html;b.html -DSOURCE_DIR=dir
 set(entries "")

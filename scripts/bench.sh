@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Quorvel in Release and prints its performance figures, each beside the
 # reference measured in the same run.
 #   bench.sh             engine, analyser, table window, start-up, memory (minutes)

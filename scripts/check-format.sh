@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a C++ source differs from what clang-format makes of it, or when a test
 # uses a QtTest verify macro, which cannot fail a GoogleTest test.
 # The files are found in the source folders, not asked of git: a source tarball or

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks a Debian package of Quorvel made by cpack in a build folder: its control
 # fields, that every file a player needs is in it at Debian's places for a game (and
 # nothing outside /usr), that every plugin the build made is shipped, and that its

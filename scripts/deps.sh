@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Quorvel needs, skipping those already there.
 #   deps.sh play     what building and playing needs
 #   deps.sh package  that, plus what the Release build (benchmarks included), the

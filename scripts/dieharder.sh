@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs dieharder on the machine's generator, reseeded the way a game reseeds it.
 #   dieharder.sh quick RNGSTREAM   a two-minute subset, repeatable: a fixed seed and a
 #                                  clock that never moves (the test suite)

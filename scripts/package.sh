@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Quorvel in Release (the release preset, build-release/) and makes the Debian
 # package a player installs: build-release/quorvel_<version>_<arch>.deb.
 #   apt-get install ./build-release/quorvel_*.deb     installs it with what it needs

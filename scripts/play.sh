@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Quorvel and starts it in its game folder, where its sounds, help pages and
 # sample background pictures lie.
 set -euo pipefail

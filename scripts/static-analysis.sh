@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # clang-tidy (checks in .clang-tidy) and cppcheck over all of the program's code. Any
 # finding fails. Tests and benchmarks are left out.
 #   static-analysis.sh BUILD_DIR   a built build folder with Qt and compile_commands.json

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what it needs, builds Quorvel and runs every check: the formatting check,
 # the Qt-free tests under AddressSanitizer and UndefinedBehaviorSanitizer, the soak
 # (ten thousand games clicked on the real table under the sanitizers), the desktop

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tries the Debian package as a player meets it, on a new minimal Debian 12 made by
 # ../shared/tools/fresh-debian: installs it with apt-get (Depends alone, no
 # Recommends), starts the installed game from a player's home folder on a virtual X

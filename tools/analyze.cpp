@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quorvel-analyze: the exact value of every hold of a hand, or the return of perfect
 // play over the whole game, under Quorvel's paytable.
 #include <algorithm>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quorvel-fairness: plays many games with the machine's own code and tests the
 // outcomes the way gaming laboratories do, at the 99% level.
 #include <algorithm>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Streams the machine's generator to stdout as raw bytes, for test batteries such
 // as dieharder (`quorvel-rngstream | dieharder -g 200 -a`).
 #include <cerrno>

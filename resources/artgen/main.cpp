@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws every picture of the program at 1x, 2x and 3x into a folder, lists
 // them in a Qt resource collection, and lays the sample backgrounds into the
 // game folder. Runs headless during the build.

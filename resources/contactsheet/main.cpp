@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lays every picture on one sheet, once at 1x and once at 2x, read through
 // the same lookup the program uses, so a glance shows what the player sees.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window manager's close of each window of the shipped program, in the states a
 // player meets: the program stays consistent, with the table playable, or it ends
 // cleanly.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The background picture dialog's drag as a player makes it with the mouse: a file
 // name pressed, carried over the folder list and the dialog, and let go.
 #include <QElapsedTimer>

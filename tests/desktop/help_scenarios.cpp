@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help beside the game. Run as root, as in a container, the help's web engine
 // cannot use its sandbox; the program must then start it without, say so once, and
 // play on.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A player's input while the cards move, at every speed, and the keyboard alone: the
 // table stays alive to its desktop, and every click acts on what the player saw.
 #include <QThread>

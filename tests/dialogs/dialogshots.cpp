@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shows each settings dialog in front of the table on a real X server and saves
 // the whole screen as PNG files into the folder given as the first argument.
 #include <QApplication>

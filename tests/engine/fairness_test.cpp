@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A million games on the engine with a fixed seed: the dealt and drawn cards and the
 // gamble cards follow the rules and every code is equally likely.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The credit chart comes from its plugin, and a missing plugin costs only the chart.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program started in a folder without its sounds or help, with broken sound files,
 // or with files it may not read or a folder it may not write: every game still plays
 // through, no message appears and nothing hangs.

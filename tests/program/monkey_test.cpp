@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A monkey on the whole program: for a bounded time, random clicks and keys on
 // whatever is enabled in whatever window is open, and now and then the window
 // manager's close of a window, with the machine's invariants checked after every

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window manager's close (a title bar's close box, Alt+F4) of every window in
 // each state, delivered the way the platform delivers the window system's close, so
 // the program cannot tell it from a real one. (QWindow::close() would be the

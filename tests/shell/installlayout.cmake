@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a fresh prefix and checks the layout a desktop needs:
 # the program and its tool in games/, the help's web engine plugin, sounds, help,
 # sample pictures, the icon at every size, manual pages, software centre metadata

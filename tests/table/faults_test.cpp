@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A handler of the table that fails, at each step of a game: the game is given up as
 // every game ends, and only a stake it left open goes back. Checked against a ledger
 // kept here: credits = start - stakes + wins paid + stakes given back, and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table played by keys alone: Tab along the live buttons, Space to press one,
 // and a focus that follows the game from button to button.
 #include <gtest/gtest.h>

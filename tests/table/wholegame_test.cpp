@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole games played by clicking the table's real buttons and card images, checked
 // after every ending against a ledger kept here from what the screen showed.
 #include <gtest/gtest.h>
