@@ -1,0 +1,135 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What saving one ended game costs the game: the read-merge-write of the lifetime
+// statistics and high scores under their lock, as the meters do it when a game has
+// settled. Measured where the player's files live (the home's file system) and on a
+// RAM disk, for a lost game (statistics only) and a winning one (both files).
+//   save_bench [GAMES]
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "saved/records.h"
+#include "saved/settingsstore.h"
+
+namespace {
+
+using quorvel::saved::LifetimeStatistics;
+using quorvel::saved::Records;
+
+struct Figures {
+    double median = 0;
+    double p99 = 0;
+    double worst = 0;
+    double mean = 0;
+};
+
+Figures figures(std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    Figures f;
+    f.median = ms[ms.size() / 2];
+    f.p99 = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    f.worst = ms.back();
+    double sum = 0;
+    for (double m : ms) {
+        sum += m;
+    }
+    f.mean = sum / static_cast<double>(ms.size());
+    return f;
+}
+
+void measure(const QString& where, const QString& base, int games) {
+    QDir().mkpath(base);
+    QTemporaryDir dir(QDir(base).filePath(QStringLiteral("quorvel-save-bench-XXXXXX")));
+    if (!dir.isValid()) {
+        std::printf("%-28s cannot make a folder in %s\n", qPrintable(where), qPrintable(base));
+        return;
+    }
+    Records records(dir.filePath(QStringLiteral("Quorvel")));
+    records.load();
+    // A store as a long-time player has it: many games, a full high-score list.
+    LifetimeStatistics history;
+    history.games = 250000;
+    history.coinsBet = 1000000;
+    history.creditsCost = 1234.5;
+    std::vector<quorvel::engine::Highscore> wins;
+    const auto now = std::chrono::system_clock::now();
+    for (int i = 0; i < 10; ++i) {
+        wins.push_back({100 + i, quorvel::engine::Category::FullHouse, 5, 0, now});
+    }
+    records.saveGame(history, wins, 100);
+
+    std::vector<double> lost;
+    std::vector<double> won;
+    QElapsedTimer timer;
+    for (int n = 0; n < games; ++n) {
+        LifetimeStatistics game;
+        game.games = 1;
+        game.coinsBet = 5;
+        game.gamesAtBet[4] = 1;
+        game.holdsRated = 1;
+        game.heldValue = 4.6;
+        game.bestValue = 4.8;
+        const bool winning = n % 2 == 1;
+        std::vector<quorvel::engine::Highscore> win;
+        if (winning) {
+            game.coinsWon = 200 + n;
+            win.push_back({200 + n, quorvel::engine::Category::FourOfAKind, 5, 1, now});
+        }
+        timer.start();
+        records.saveGame(game, win, 200 + n);
+        (winning ? won : lost).push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    if (!records.takeNotices().isEmpty() || records.statistics().games != 250000 + games) {
+        std::printf("%-28s the saves failed\n", qPrintable(where));
+        return;
+    }
+    const QStorageInfo storage(dir.path());
+    const Figures l = figures(lost);
+    const Figures w = figures(won);
+    std::printf("%-20s %-8s lost game: median %.3f ms, 99%% %.3f ms, worst %.3f ms\n",
+                qPrintable(where), storage.fileSystemType().constData(), l.median, l.p99, l.worst);
+    std::printf("%-20s %-8s won game:  median %.3f ms, 99%% %.3f ms, worst %.3f ms\n",
+                qPrintable(where), storage.fileSystemType().constData(), w.median, w.p99, w.worst);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
+    const int games = argc > 1 ? std::max(10, std::atoi(argv[1])) : 400;
+    std::printf(
+        "save_bench: %d games saved one by one, each timed from the game's end to "
+        "the files written\n",
+        games);
+    // The home's file system, where the records live; then a RAM disk, which shows what
+    // is the program's own work and what is the disk's.
+    measure(QStringLiteral("home file system"),
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), games);
+    measure(QStringLiteral("RAM disk"), QStringLiteral("/dev/shm"), games);
+
+    // The settings file, written only when the player saves.
+    QTemporaryDir dir;
+    quorvel::saved::SettingsStore store(dir.filePath(QStringLiteral("quorvel.conf")));
+    QElapsedTimer timer;
+    timer.start();
+    const int saves = 50;
+    for (int n = 0; n < saves; ++n) {
+        quorvel::engine::Settings settings;
+        settings.speed = n % 2 == 0 ? 1 : 100;
+        store.save(settings);
+    }
+    std::printf("settings saved: %.3f ms each (Save configuration...)\n",
+                static_cast<double>(timer.nsecsElapsed()) / 1e6 / saves);
+    return 0;
+}

@@ -1,0 +1,262 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "records.h"
+
+#include <QDir>
+#include <algorithm>
+
+namespace quorvel::saved {
+
+Records::Records() = default;
+
+Records::Records(QString folder) : folder_(std::move(folder)) {
+    const QDir place(folder_);
+    lockPath_ = place.filePath(QStringLiteral("records.lock"));
+    statistics_.path = place.filePath(StatisticsFormat::kFileName);
+    highscores_.path = place.filePath(HighscoreFormat::kFileName);
+}
+
+void Records::load() {
+    if (!keepsFiles()) {
+        return;
+    }
+    // Reading needs no lock (every write replaces a file whole), but moving a file
+    // aside does: another program may be writing a good one in its place.
+    RecordsLock lock(lockPath_);
+    QString problem;
+    bool busy = false;
+    const bool locked = lock.acquire(kFinalWait, &problem, &busy);
+    if (locked) {
+        removeUnfinishedWrites();
+    }
+    loadOne(statistics_, locked);
+    loadOne(highscores_, locked);
+}
+
+void Records::removeUnfinishedWrites() {
+    // A program killed while it wrote leaves its QSaveFile's temporary file beside
+    // the record ("statistics.json.AbC12x"); under the lock nobody else is writing one.
+    QDir place(folder_);
+    for (const QString& name : {StatisticsFormat::kFileName, HighscoreFormat::kFileName}) {
+        const QStringList left =
+            place.entryList({name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
+        for (const QString& file : left) {
+            const QStringView suffix = QStringView(file).right(6);
+            if (std::all_of(suffix.begin(), suffix.end(),
+                            [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; })) {
+                place.remove(file);
+            }
+        }
+    }
+}
+
+template <typename Format>
+void Records::loadOne(KeptRecord<Format>& kept, bool locked) {
+    const RecordRead read = readRecordFile(kept.path);
+    if (read.state == RecordRead::State::Missing) {
+        return;
+    }
+    if (read.state == RecordRead::State::Refused) {
+        // Not ours to move or write over; each game's save tries again.
+        notices_ << QStringLiteral(
+                        "Quorvel cannot read your saved %1: %2. This session's %1 are kept "
+                        "while Quorvel runs, and each game's end tries again to save them.")
+                        .arg(Format::kWhat, read.problem);
+        failureTold_ = true;
+        return;
+    }
+    const typename Format::Parsed parsed = Format::read(read.bytes);
+    switch (parsed.state) {
+        case Envelope::State::Read:
+            kept.base = parsed.content;
+            return;
+        case Envelope::State::Newer:
+            kept.sessionOnly = true;
+            notices_ << QStringLiteral(
+                            "Your saved %1 in %2 were written by a newer version of Quorvel "
+                            "(file version %3; this version reads version %4). The file is left "
+                            "as it is. This session's %1 are kept while Quorvel runs, and are "
+                            "not saved.")
+                            .arg(Format::kWhat, kept.path)
+                            .arg(parsed.version)
+                            .arg(Format::kVersion);
+            return;
+        case Envelope::State::Unreadable:
+            break;
+    }
+    if (!locked) {
+        return;  // the next save, under the lock, looks again
+    }
+    QString problem;
+    const QString aside = moveAside(kept.path, &problem);
+    if (aside.isEmpty()) {
+        notices_ << QStringLiteral(
+                        "Quorvel cannot read your saved %1 in %2 (%3), and cannot move the file "
+                        "aside: %4. It is left as it is and not written over; this session's %1 "
+                        "are kept while Quorvel runs.")
+                        .arg(Format::kWhat, kept.path, parsed.problem, problem);
+        failureTold_ = true;
+        return;
+    }
+    notices_ << QStringLiteral(
+                    "Quorvel could not read your saved %1 (%2). The file was kept as %3. The %1 "
+                    "of earlier sessions start afresh.")
+                    .arg(Format::kWhat, parsed.problem, aside);
+}
+
+void Records::saveGame(const LifetimeStatistics& game, const std::vector<engine::Highscore>& wins,
+                       std::int32_t credits) {
+    statistics_.pending.add(game);
+    statistics_.dirty = true;
+
+    // Only what changes the list is worth a write.
+    const HighscoreTable known = highscores();
+    HighscoreTable entering;
+    for (const engine::Highscore& win : wins) {
+        if (win.amount > 0 && (known.entries.size() < HighscoreTable::kLength ||
+                               win.amount > known.entries.back().amount)) {
+            entering.entries.push_back(win);
+        }
+    }
+    entering.highestCredits = credits > known.highestCredits ? credits : 0;
+    if (!entering.empty()) {
+        highscores_.pending.add(entering);
+        highscores_.dirty = true;
+    }
+    save();
+}
+
+bool Records::save(std::chrono::milliseconds wait) {
+    const bool statisticsDue = statistics_.dirty && !statistics_.sessionOnly;
+    const bool highscoresDue = highscores_.dirty && !highscores_.sessionOnly;
+    if (!keepsFiles() || (!statisticsDue && !highscoresDue)) {
+        return true;
+    }
+    RecordsLock lock(lockPath_);
+    QString problem;
+    bool busy = false;
+    if (!lock.acquire(wait, &problem, &busy)) {
+        // Another program's save in the way is no news; a folder that cannot be
+        // written is.
+        if (!busy) {
+            tellFailure(problem);
+        }
+        return false;
+    }
+    QString statisticsProblem;
+    QString highscoresProblem;
+    const bool statisticsSaved = !statisticsDue || saveOne(statistics_, false, &statisticsProblem);
+    const bool highscoresSaved = !highscoresDue || saveOne(highscores_, false, &highscoresProblem);
+    if (!statisticsProblem.isEmpty() || !highscoresProblem.isEmpty()) {
+        tellFailure(!statisticsProblem.isEmpty() ? statisticsProblem : highscoresProblem);
+    }
+    if (statisticsSaved && highscoresSaved) {
+        failureTold_ = false;
+        return true;
+    }
+    return false;
+}
+
+template <typename Format>
+bool Records::saveOne(KeptRecord<Format>& kept, bool clear, QString* problem) {
+    typename Format::Content current;
+    const RecordRead read = readRecordFile(kept.path);
+    if (read.state == RecordRead::State::Refused) {
+        *problem = read.problem;
+        return false;
+    }
+    if (read.state == RecordRead::State::Read) {
+        const typename Format::Parsed parsed = Format::read(read.bytes);
+        if (parsed.state == Envelope::State::Newer) {
+            // Left alone from now on; what this run has stays in memory.
+            kept.sessionOnly = true;
+            notices_ << QStringLiteral(
+                            "Your saved %1 in %2 have been written by a newer version of "
+                            "Quorvel (file version %3). The file is left as it is. This "
+                            "session's %1 are kept while Quorvel runs, and are not saved.")
+                            .arg(Format::kWhat, kept.path)
+                            .arg(parsed.version);
+            if (clear) {
+                kept.base = {};
+                kept.pending = {};
+            }
+            return true;
+        }
+        if (parsed.state == Envelope::State::Unreadable) {
+            QString why;
+            const QString aside = moveAside(kept.path, &why);
+            if (aside.isEmpty()) {
+                *problem = QStringLiteral("%1 cannot be read (%2) and cannot be moved aside")
+                               .arg(kept.path, parsed.problem);
+                return false;
+            }
+            notices_ << QStringLiteral(
+                            "Quorvel could not read your saved %1 (%2). The file was kept as "
+                            "%3, and written anew with the %1 this session knew of.")
+                            .arg(Format::kWhat, parsed.problem, aside);
+            // What this run last read or wrote is the best account left.
+            current = kept.base;
+        } else {
+            current = parsed.content;
+        }
+    }
+    typename Format::Content merged;
+    if (!clear) {
+        merged = current;
+        merged.add(kept.pending);
+    }
+    if (!writeRecordFile(kept.path, Format::write(merged), problem)) {
+        return false;
+    }
+    kept.base = merged;
+    kept.pending = {};
+    kept.dirty = false;
+    return true;
+}
+
+void Records::tellFailure(const QString& problem) {
+    if (failureTold_) {
+        return;
+    }
+    failureTold_ = true;
+    notices_ << QStringLiteral(
+                    "Quorvel could not save your statistics and high scores: %1. The game goes "
+                    "on and keeps them; the end of each game tries again to save them.")
+                    .arg(problem);
+}
+
+template <typename Format>
+bool Records::clear(KeptRecord<Format>& kept, QString* problem) {
+    QString why;
+    if (keepsFiles() && !kept.sessionOnly) {
+        RecordsLock lock(lockPath_);
+        bool busy = false;
+        if (!lock.acquire(kFinalWait, &why, &busy) || !saveOne(kept, true, &why)) {
+            if (problem != nullptr) {
+                *problem = why;
+            }
+            return false;
+        }
+    }
+    kept.base = {};
+    kept.pending = {};
+    kept.dirty = false;
+    return true;
+}
+
+bool Records::clearStatistics(QString* problem) {
+    return clear(statistics_, problem);
+}
+
+bool Records::clearHighscores(QString* problem) {
+    return clear(highscores_, problem);
+}
+
+QStringList Records::takeNotices() {
+    QStringList taken;
+    taken.swap(notices_);
+    return taken;
+}
+
+}  // namespace quorvel::saved

@@ -1,0 +1,325 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "settingsstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <algorithm>
+#include <optional>
+
+namespace quorvel::saved {
+namespace {
+
+const QString kGroup = QStringLiteral("table");
+const QString kAdvice = QStringLiteral("advice");
+const QString kColour = QStringLiteral("backgroundColour");
+const QString kPicture = QStringLiteral("backgroundPicture");
+const QString kCover = QStringLiteral("cover");
+const QString kSpeed = QStringLiteral("gameSpeed");
+const QString kSound = QStringLiteral("sound");
+
+// Larger than any file this program writes by far; a bigger one is not ours.
+constexpr qint64 kMaxFileSize = 64 * 1024;
+// Longer than any path a file system takes.
+constexpr qsizetype kMaxPathLength = 4096;
+
+QString shown(const QString& value) {
+    constexpr qsizetype kShown = 40;
+    return QLatin1Char('"') +
+           (value.size() > kShown ? value.left(kShown) + QStringLiteral("...") : value) +
+           QLatin1Char('"');
+}
+
+// The setting's value as the file gives it: a plain string, or nothing usable (a
+// list, a serialised variant, a missing key).
+std::optional<QString> plainText(const QSettings& file, const QString& key) {
+    const QVariant value = file.value(key);
+    if (!value.isValid() || value.metaType().id() != QMetaType::QString) {
+        return std::nullopt;
+    }
+    return value.toString();
+}
+
+bool readSwitch(const QString& text, bool* on) {
+    if (text == QLatin1String("true") || text == QLatin1String("false")) {
+        *on = text == QLatin1String("true");
+        return true;
+    }
+    return false;
+}
+
+QString switchText(bool on) {
+    return on ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+// The file as QSettings finds it: whether it parses at all.
+bool parses(const QString& path) {
+    const QSettings file(path, QSettings::IniFormat);
+    return file.status() == QSettings::NoError;
+}
+
+}  // namespace
+
+QString LoadedSettings::message() const {
+    if (problems.isEmpty()) {
+        return {};
+    }
+    QString text =
+        QStringLiteral("Quorvel could not read all of your saved settings in %1:\n").arg(path);
+    for (const QString& problem : problems) {
+        text += QStringLiteral("\n\u2022 ") + problem;
+    }
+    text += QStringLiteral("\n\n");
+    text +=
+        wholeFile
+            ? QStringLiteral("Your settings start at their defaults.")
+            : QStringLiteral("These start at their defaults; the others are as you saved them.");
+    if (!keptAs.isEmpty()) {
+        text += QStringLiteral(" The file was kept as %1.").arg(keptAs);
+    } else if (!notMoved.isEmpty()) {
+        text += QStringLiteral(" The file could not be moved aside (%1) and stays where it is.")
+                    .arg(notMoved);
+    }
+    text += QStringLiteral(" Choose Options > Save configuration... to save your settings again.");
+    return text;
+}
+
+SettingsStore::SettingsStore(QString path) : path_(std::move(path)) {}
+
+bool SettingsStore::exists() const {
+    return QFileInfo::exists(path_);
+}
+
+LoadedSettings SettingsStore::load() const {
+    LoadedSettings loaded;
+    loaded.path = path_;
+    const QFileInfo info(path_);
+    if (!info.exists()) {
+        return loaded;  // nothing saved: the designed start
+    }
+    loaded.found = true;
+    // A folder, a pipe or a device is the player's own business: left alone. Opening a
+    // pipe would wait for a writer that never comes.
+    if (info.isDir()) {
+        loaded.problems << QStringLiteral(
+            "it is a folder, not a settings file, and is left as it is");
+        loaded.wholeFile = true;
+        return loaded;
+    }
+    if (!info.isFile()) {
+        loaded.problems << QStringLiteral("it is not a plain file, and is left as it is");
+        loaded.wholeFile = true;
+        return loaded;
+    }
+    QFile probe(path_);
+    if (!probe.open(QIODevice::ReadOnly)) {
+        loaded.problems << QStringLiteral("it cannot be opened (%1)").arg(probe.errorString());
+        loaded.wholeFile = true;
+        return loaded;
+    }
+    const qint64 size = probe.size();
+    probe.close();
+
+    bool whole = false;
+    if (size > kMaxFileSize) {
+        loaded.problems << QStringLiteral("it is far too large to be a settings file");
+        whole = true;
+    }
+    std::optional<QSettings> file;
+    if (!whole) {
+        file.emplace(path_, QSettings::IniFormat);
+        if (file->status() != QSettings::NoError) {
+            loaded.problems << QStringLiteral("it is garbled, not in the form Quorvel writes");
+            whole = true;
+        }
+    }
+    if (!whole) {
+        file->beginGroup(kGroup);
+        const QStringList keys = file->childKeys();
+        const bool any = std::any_of(keys.begin(), keys.end(), [](const QString& key) {
+            return key == kAdvice || key == kColour || key == kPicture || key == kCover ||
+                   key == kSpeed || key == kSound;
+        });
+        if (!any) {
+            loaded.problems << QStringLiteral("it holds none of the table's settings");
+            whole = true;
+        }
+    }
+    if (!whole) {
+        engine::Settings& s = loaded.settings;
+        auto check = [&](const QString& key, const QString& name, const QString& allowed,
+                         auto&& apply) {
+            const std::optional<QString> text = plainText(*file, key);
+            if (!file->contains(key)) {
+                loaded.problems << QStringLiteral("%1: missing").arg(name);
+            } else if (!text || !apply(*text)) {
+                loaded.problems << QStringLiteral("%1: %2 is not %3")
+                                       .arg(name, text ? shown(*text) : QStringLiteral("the value"),
+                                            allowed);
+            }
+        };
+        check(kSound, QStringLiteral("sound"), QStringLiteral("true or false"),
+              [&](const QString& text) { return readSwitch(text, &s.soundOn); });
+        check(kSpeed, QStringLiteral("game speed"), QStringLiteral("1, 50 or 100"),
+              [&](const QString& text) {
+                  for (const int speed : {engine::Settings::kSlow, engine::Settings::kNormal,
+                                          engine::Settings::kFast}) {
+                      if (text == QString::number(speed)) {
+                          s.speed = speed;
+                          return true;
+                      }
+                  }
+                  return false;
+              });
+        check(kCover, QStringLiteral("card back"), QStringLiteral("101, 103, 104 or 105"),
+              [&](const QString& text) {
+                  for (const char* cover : {"101", "103", "104", "105"}) {
+                      if (text == QLatin1String(cover)) {
+                          s.cover = cover;
+                          return true;
+                      }
+                  }
+                  return false;
+              });
+        check(kColour, QStringLiteral("background colour"), QStringLiteral("a colour #RRGGBB"),
+              [&](const QString& text) { return parseColour(text, &s.backColour); });
+        check(kPicture, QStringLiteral("background picture"), QStringLiteral("a file's path"),
+              [&](const QString& text) {
+                  if (text.size() > kMaxPathLength || text.contains(QChar(0))) {
+                      return false;
+                  }
+                  s.backgroundPicture = text.toStdString();
+                  return true;
+              });
+        check(kAdvice, QStringLiteral("advice before each draw"), QStringLiteral("true or false"),
+              [&](const QString& text) { return readSwitch(text, &s.advice); });
+    }
+    file.reset();
+
+    if (whole) {
+        loaded.settings = engine::Settings{};
+        loaded.wholeFile = true;
+    }
+    if (!loaded.problems.isEmpty()) {
+        // Kept, but not read again: the next start is quiet.
+        const QString aside = asideName(path_);
+        QFile moving(path_);
+        if (moving.rename(aside)) {
+            loaded.keptAs = aside;
+        } else {
+            loaded.notMoved = moving.errorString();
+        }
+    }
+    return loaded;
+}
+
+bool SettingsStore::save(const engine::Settings& settings, QString* problem) const {
+    auto fail = [problem](const QString& why) {
+        if (problem != nullptr) {
+            *problem = why;
+        }
+        return false;
+    };
+    const QFileInfo info(path_);
+    if (info.isDir()) {
+        return fail(QStringLiteral("%1 is a folder, not a file").arg(path_));
+    }
+    if (info.exists() && !info.isFile()) {
+        return fail(QStringLiteral("%1 is not a plain file").arg(path_));
+    }
+    // QSettings would write over a file it cannot parse, merging what it made of it:
+    // such a file is kept aside instead.
+    if (info.exists() && !parses(path_)) {
+        QFile moving(path_);
+        if (!moving.rename(asideName(path_))) {
+            return fail(QStringLiteral("%1 cannot be read and cannot be moved aside: %2")
+                            .arg(path_, moving.errorString()));
+        }
+    }
+    const bool existed = QFileInfo::exists(path_);
+    const QString folder = info.absolutePath();
+    if (!QDir().mkpath(folder)) {
+        return fail(QStringLiteral("the folder %1 cannot be made").arg(folder));
+    }
+    QSettings::Status status = QSettings::NoError;
+    {
+        QSettings file(path_, QSettings::IniFormat);
+        file.beginGroup(kGroup);
+        file.setValue(kSound, switchText(settings.soundOn));
+        file.setValue(kSpeed, QString::number(settings.speed));
+        file.setValue(kCover, QString::fromStdString(settings.cover));
+        file.setValue(kColour, colourText(settings.backColour));
+        file.setValue(kPicture, QString::fromStdString(settings.backgroundPicture));
+        file.setValue(kAdvice, switchText(settings.advice));
+        file.endGroup();
+        file.sync();
+        status = file.status();
+    }
+    if (status == QSettings::NoError) {
+        return true;
+    }
+    // QSettings makes the file before it writes it; an empty one would be read as
+    // damaged at the next start.
+    if (!existed && QFileInfo(path_).size() == 0) {
+        QFile::remove(path_);
+    }
+    if (!QFileInfo(folder).isWritable()) {
+        return fail(QStringLiteral("the folder %1 cannot be written").arg(folder));
+    }
+    return fail(QStringLiteral("%1 could not be written (is the disk full?)").arg(path_));
+}
+
+bool SettingsStore::remove(QString* problem) const {
+    const QFileInfo info(path_);
+    if (!info.exists() && !info.isSymLink()) {
+        return true;
+    }
+    if (info.isDir()) {
+        if (problem != nullptr) {
+            *problem = QStringLiteral("%1 is a folder, not a file").arg(path_);
+        }
+        return false;
+    }
+    QFile file(path_);
+    if (!file.remove()) {
+        if (problem != nullptr) {
+            *problem = QStringLiteral("%1 cannot be removed: %2").arg(path_, file.errorString());
+        }
+        return false;
+    }
+    return true;
+}
+
+QString SettingsStore::colourText(toolkit::Colour colour) {
+    const unsigned red = colour & 0xFFu;
+    const unsigned green = (colour >> 8) & 0xFFu;
+    const unsigned blue = (colour >> 16) & 0xFFu;
+    return QStringLiteral("#%1%2%3")
+        .arg(red, 2, 16, QLatin1Char('0'))
+        .arg(green, 2, 16, QLatin1Char('0'))
+        .arg(blue, 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+bool SettingsStore::parseColour(const QString& text, toolkit::Colour* colour) {
+    if (text.size() != 7 || text.front() != QLatin1Char('#')) {
+        return false;
+    }
+    bool ok = false;
+    const uint rgb = QStringView(text).mid(1).toUInt(&ok, 16);
+    if (!ok) {
+        return false;
+    }
+    for (const QChar c : QStringView(text).mid(1)) {
+        if (!c.isDigit() && !(c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'))) {
+            return false;  // toUInt takes a leading "+" or spaces
+        }
+    }
+    *colour = ((rgb >> 16) & 0xFFu) | (rgb & 0xFF00u) | ((rgb & 0xFFu) << 16);
+    return true;
+}
+
+}  // namespace quorvel::saved

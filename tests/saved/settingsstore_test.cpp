@@ -1,0 +1,317 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The saved settings: what is written, what comes back, and what a damaged file gives.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "saved/settingsstore.h"
+
+#include "permissions.h"
+#include "savedtesting.h"
+
+namespace quorvel::saved {
+namespace {
+
+using quorvel::testing::movedAside;
+using quorvel::testing::readBytes;
+using quorvel::testing::writeBytes;
+
+// A player's table: dark red, fast, silent, back 104, a picture, advice on.
+engine::Settings playersTable() {
+    engine::Settings s;
+    s.soundOn = false;
+    s.speed = engine::Settings::kFast;
+    s.cover = "104";
+    s.backColour = 0x000050;
+    s.backgroundPicture = "/home/player/Pictures/beach, evening=1.jpg";
+    s.advice = true;
+    return s;
+}
+
+// Each test its own folder: QSettings keeps what it read of a path, and two files of
+// one size written within a millisecond would look alike to it.
+struct Place {
+    QTemporaryDir dir{quorvel::testing::fastTemporaryPattern()};
+    QString folder() const { return dir.filePath(QStringLiteral("Quorvel")); }
+    QString file() const { return QDir(folder()).filePath(QStringLiteral("quorvel.conf")); }
+    SettingsStore store() const { return SettingsStore(file()); }
+};
+
+QByteArray savedFile(const engine::Settings& settings) {
+    Place place;
+    EXPECT_TRUE(place.store().save(settings));
+    return readBytes(place.file());
+}
+
+TEST(SettingsStore, NothingSavedGivesTheDesignedStartAndNoMessage) {
+    Place place;
+    const LoadedSettings loaded = place.store().load();
+    EXPECT_FALSE(loaded.found);
+    EXPECT_EQ(loaded.settings, engine::Settings{});
+    EXPECT_TRUE(loaded.message().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(place.folder())) << "reading makes no folder";
+}
+
+TEST(SettingsStore, EverySettingComesBackAsSaved) {
+    Place place;
+    QString problem;
+    ASSERT_TRUE(place.store().save(playersTable(), &problem)) << problem.toStdString();
+    const LoadedSettings loaded = place.store().load();
+    EXPECT_TRUE(loaded.found);
+    EXPECT_EQ(loaded.settings, playersTable());
+    EXPECT_TRUE(loaded.message().isEmpty()) << loaded.message().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(place.file())) << "a good file stays where it is";
+    EXPECT_TRUE(movedAside(place.folder()).isEmpty());
+}
+
+TEST(SettingsStore, TheFileIsPlainIniWithTheSoundLast) {
+    const QByteArray expected =
+        "[table]\n"
+        "advice=true\n"
+        "backgroundColour=#500000\n"
+        "backgroundPicture=\"/home/player/Pictures/beach, evening=1.jpg\"\n"
+        "cover=104\n"
+        "gameSpeed=100\n"
+        "sound=false\n";
+    EXPECT_EQ(savedFile(playersTable()), expected);
+}
+
+TEST(SettingsStore, SavingAgainReplacesEveryValue) {
+    Place place;
+    ASSERT_TRUE(place.store().save(playersTable()));
+    engine::Settings later;
+    later.cover = "105";
+    ASSERT_TRUE(place.store().save(later));
+    EXPECT_EQ(place.store().load().settings, later);
+}
+
+TEST(SettingsStore, RemovingLeavesTheDesignedStart) {
+    Place place;
+    ASSERT_TRUE(place.store().save(playersTable()));
+    QString problem;
+    EXPECT_TRUE(place.store().remove(&problem)) << problem.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(place.file()));
+    EXPECT_EQ(place.store().load().settings, engine::Settings{});
+    EXPECT_TRUE(place.store().remove()) << "nothing to remove is no failure";
+}
+
+TEST(SettingsStore, ColoursAreWrittenAsRgbAndReadBackExactly) {
+    struct Row {
+        toolkit::Colour colour;
+        const char* text;
+    };
+    for (const Row& row :
+         {Row{0x000000, "#000000"}, Row{0x0FAC0F, "#0FAC0F"}, Row{0x800000, "#000080"},
+          Row{0x000050, "#500000"}, Row{0x123456, "#563412"}}) {
+        EXPECT_EQ(SettingsStore::colourText(row.colour), QLatin1String(row.text));
+        toolkit::Colour back = 0xFFFFFFFF;
+        EXPECT_TRUE(SettingsStore::parseColour(QLatin1String(row.text), &back)) << row.text;
+        EXPECT_EQ(back, row.colour) << row.text;
+    }
+    toolkit::Colour untouched = 7;
+    for (const char* text : {"", "#", "#12345", "#1234567", "123456", "#12345G", "#+12345",
+                             "# 12345", "#-12345", "red", "0x000050"}) {
+        EXPECT_FALSE(SettingsStore::parseColour(QLatin1String(text), &untouched)) << text;
+    }
+    EXPECT_EQ(untouched, 7u);
+}
+
+// One value spoilt in a good file: that setting starts at its default, the others as
+// saved, one message names it, and the file is kept aside.
+TEST(SettingsStore, ABadValueGivesItsDefaultAndOneMessage) {
+    struct Row {
+        const char* line;  // replaces the key's line
+        const char* named;
+        std::function<bool(const engine::Settings&)> isDefault;
+    };
+    const engine::Settings defaults;
+    const Row rows[] = {
+        {"gameSpeed=7", "game speed", [&](auto& s) { return s.speed == defaults.speed; }},
+        {"gameSpeed=fast", "game speed", [&](auto& s) { return s.speed == defaults.speed; }},
+        {"gameSpeed=050", "game speed", [&](auto& s) { return s.speed == defaults.speed; }},
+        {"cover=102", "card back", [&](auto& s) { return s.cover == defaults.cover; }},
+        {"cover=BLACKQV", "card back", [&](auto& s) { return s.cover == defaults.cover; }},
+        {"backgroundColour=dark red", "background colour",
+         [&](auto& s) { return s.backColour == defaults.backColour; }},
+        {"backgroundColour=#50000", "background colour",
+         [&](auto& s) { return s.backColour == defaults.backColour; }},
+        {"sound=yes", "sound", [&](auto& s) { return s.soundOn == defaults.soundOn; }},
+        {"sound=1", "sound", [&](auto& s) { return s.soundOn == defaults.soundOn; }},
+        {"advice=TRUE", "advice", [&](auto& s) { return s.advice == defaults.advice; }},
+        // A list and a serialised value are no plain text.
+        {"gameSpeed=1, 50", "game speed", [&](auto& s) { return s.speed == defaults.speed; }},
+        {"cover=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x65)", "card back",
+         [&](auto& s) { return s.cover == defaults.cover; }},
+        {"backgroundPicture=a, b", "background picture",
+         [&](auto& s) { return s.backgroundPicture.empty(); }},
+    };
+    const QByteArray good = savedFile(playersTable());
+    for (const Row& row : rows) {
+        const QByteArray key = QByteArray(row.line).split('=').front();
+        QList<QByteArray> lines = good.split('\n');
+        for (QByteArray& line : lines) {
+            if (line.startsWith(key + '=')) {
+                line = row.line;
+            }
+        }
+        Place place;
+        const QByteArray damaged = lines.join('\n');
+        ASSERT_TRUE(writeBytes(place.file(), damaged));
+        const LoadedSettings loaded = place.store().load();
+        EXPECT_TRUE(row.isDefault(loaded.settings)) << row.line;
+        engine::Settings others = loaded.settings;
+        const engine::Settings saved = playersTable();
+        EXPECT_EQ(loaded.problems.size(), 1) << row.line;
+        const QString message = loaded.message();
+        EXPECT_TRUE(message.contains(QLatin1String(row.named))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("the others are as you saved them")));
+        // The settings the line did not touch are as saved.
+        int same = (others.soundOn == saved.soundOn) + (others.speed == saved.speed) +
+                   (others.cover == saved.cover) + (others.backColour == saved.backColour) +
+                   (others.backgroundPicture == saved.backgroundPicture) +
+                   (others.advice == saved.advice);
+        EXPECT_EQ(same, 5) << row.line;
+        EXPECT_FALSE(QFileInfo::exists(place.file())) << row.line;
+        ASSERT_EQ(movedAside(place.folder()).size(), 1) << row.line;
+        EXPECT_EQ(readBytes(QDir(place.folder()).filePath(movedAside(place.folder()).front())),
+                  damaged)
+            << "kept as it was";
+        EXPECT_TRUE(message.contains(movedAside(place.folder()).front()));
+        EXPECT_EQ(place.store().load().problems.size(), 0) << "told once: the next start is quiet";
+    }
+}
+
+// A file cut short anywhere, short of its last line break, lacks a key or ends in a
+// value that is none of the allowed ones: never a setting the player did not save.
+TEST(SettingsStore, AFileCutShortAtEveryLengthIsNoticed) {
+    const QByteArray good = savedFile(playersTable());
+    ASSERT_TRUE(good.endsWith("sound=false\n"));
+    for (qsizetype length = 0; length < good.size(); ++length) {
+        Place place;
+        ASSERT_TRUE(writeBytes(place.file(), good.left(length)));
+        const LoadedSettings loaded = place.store().load();
+        if (length == good.size() - 1) {
+            EXPECT_TRUE(loaded.problems.isEmpty()) << "only the last line break is gone";
+            EXPECT_EQ(loaded.settings, playersTable());
+            continue;
+        }
+        EXPECT_FALSE(loaded.problems.isEmpty()) << "cut at " << length;
+        EXPECT_FALSE(loaded.message().isEmpty());
+        EXPECT_EQ(movedAside(place.folder()).size(), 1) << "cut at " << length;
+    }
+}
+
+TEST(SettingsStore, AGarbledFileGivesTheDefaultsAndIsKept) {
+    const QByteArray good = savedFile(playersTable());
+    const QByteArray rows[] = {
+        QByteArray(),
+        QByteArray("\x00\x01\x02\xff\xfe\n\x80\x81", 8),
+        QByteArray("{\"table\": {\"sound\": false}}"),
+        QByteArray("[table\nsound=false\n"),
+        QByteArray("sound\ngameSpeed\n"),
+        QByteArray("[other]\nsound=false\n"),
+        quorvel::testing::garbled(good, 5, '\0'),
+        quorvel::testing::garbled(good, 3, '\n'),
+        QByteArray(70 * 1024, 'x'),
+    };
+    for (const QByteArray& bytes : rows) {
+        Place place;
+        ASSERT_TRUE(writeBytes(place.file(), bytes));
+        const LoadedSettings loaded = place.store().load();
+        EXPECT_FALSE(loaded.problems.isEmpty()) << bytes.left(40).toStdString();
+        EXPECT_EQ(loaded.settings.speed == engine::Settings::kFast, false)
+            << "nothing of a garbled file is taken as saved";
+        ASSERT_EQ(movedAside(place.folder()).size(), 1);
+        EXPECT_EQ(readBytes(QDir(place.folder()).filePath(movedAside(place.folder()).front())),
+                  bytes);
+    }
+}
+
+// What is not a file of ours is left alone: told, never moved, never written over.
+TEST(SettingsStore, AFolderOrAPipeInItsPlaceIsLeftAlone) {
+    {
+        Place place;
+        ASSERT_TRUE(QDir().mkpath(place.file()));
+        const LoadedSettings loaded = place.store().load();
+        EXPECT_TRUE(loaded.wholeFile);
+        EXPECT_TRUE(loaded.message().contains(QStringLiteral("folder")));
+        EXPECT_TRUE(QFileInfo(place.file()).isDir());
+        EXPECT_TRUE(movedAside(place.folder()).isEmpty());
+        QString problem;
+        EXPECT_FALSE(place.store().save(playersTable(), &problem));
+        EXPECT_TRUE(problem.contains(QStringLiteral("folder"))) << problem.toStdString();
+        EXPECT_FALSE(place.store().remove());
+        EXPECT_TRUE(QFileInfo(place.file()).isDir());
+    }
+    {
+        Place place;
+        ASSERT_TRUE(QDir().mkpath(place.folder()));
+        ASSERT_EQ(mkfifo(QFile::encodeName(place.file()).constData(), 0600), 0);
+        const LoadedSettings loaded = place.store().load();  // must not wait for a writer
+        EXPECT_FALSE(loaded.problems.isEmpty());
+        EXPECT_EQ(loaded.settings, engine::Settings{});
+        EXPECT_FALSE(place.store().save(playersTable()));
+    }
+}
+
+TEST(SettingsStore, AFileThatCannotBeOpenedIsLeftAlone) {
+    if (!quorvel::testing::permissionBitsApply()) {
+        GTEST_SKIP() << "permission bits do not bind this process";
+    }
+    Place place;
+    ASSERT_TRUE(place.store().save(playersTable()));
+    ASSERT_TRUE(QFile::setPermissions(place.file(), QFileDevice::Permissions()));
+    const LoadedSettings loaded = place.store().load();
+    EXPECT_TRUE(loaded.wholeFile);
+    EXPECT_TRUE(loaded.message().contains(QStringLiteral("cannot be opened")))
+        << loaded.message().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(place.file()));
+    EXPECT_TRUE(movedAside(place.folder()).isEmpty());
+    QFile::setPermissions(place.file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST(SettingsStore, AFolderThatCannotBeWrittenIsReportedAndLeavesNoFile) {
+    if (!quorvel::testing::permissionBitsApply()) {
+        GTEST_SKIP() << "permission bits do not bind this process";
+    }
+    Place place;
+    ASSERT_TRUE(QDir().mkpath(place.folder()));
+    ASSERT_TRUE(
+        QFile::setPermissions(place.folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QString problem;
+    EXPECT_FALSE(place.store().save(playersTable(), &problem));
+    EXPECT_TRUE(problem.contains(QStringLiteral("cannot be written"))) << problem.toStdString();
+    QFile::setPermissions(place.folder(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(QFileInfo::exists(place.file()));
+    EXPECT_TRUE(place.store().save(playersTable())) << "works again once it may";
+}
+
+TEST(SettingsStore, SavingOverAGarbledFileKeepsItAside) {
+    Place place;
+    const QByteArray garbage("[table\x01\x02");
+    ASSERT_TRUE(writeBytes(place.file(), garbage));
+    ASSERT_TRUE(place.store().save(playersTable()));
+    EXPECT_EQ(place.store().load().settings, playersTable());
+    ASSERT_EQ(movedAside(place.folder()).size(), 1);
+    EXPECT_EQ(readBytes(QDir(place.folder()).filePath(movedAside(place.folder()).front())),
+              garbage);
+}
+
+TEST(SettingsStore, ThePlaceFollowsXdgConfigHome) {
+    QTemporaryDir home;
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    EXPECT_EQ(settingsFile(), home.filePath(QStringLiteral("Quorvel/quorvel.conf")));
+    before.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", before);
+}
+
+}  // namespace
+}  // namespace quorvel::saved
