@@ -132,6 +132,10 @@ constexpr SearchRow kSearchRows[] = {
     {"lamp", "settings.html"},
     {"closes by itself", "settings.html"},
     {"seconds speed", "playing.html"},
+    {"licence", "about.html"},
+    {"GNU General Public License version 3", "about.html"},
+    {"warranty", "about.html"},
+    {"pictures sounds generators", "about.html"},
 };
 
 TEST(HelpPages, SearchFindsEachWordOnThePageThatExplainsIt) {
