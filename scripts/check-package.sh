@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks a Debian package of Quorvel made by cpack in a build folder: its control
 # fields, that every file a player needs is in it at Debian's places for a game (and
-# nothing outside /usr), that every plugin the build made is shipped, and that its
-# launcher and software centre metadata pass Debian's validators.
+# nothing outside /usr), that every plugin the build made is shipped, that its
+# launcher and software centre metadata pass Debian's validators, and that its
+# copyright file and metadata name the program's licence, GPL-3.0-or-later.
 #   check-package.sh BUILD_DIR/quorvel_<version>_<arch>.deb
 set -euo pipefail
 deb=$(realpath "${1:?usage: check-package.sh PACKAGE.deb}")
@@ -138,6 +139,49 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainf
 grep -m1 '<release ' "$metainfo" | grep -q "version=\"$version\"" ||
     fail "the metadata's newest release is not $version"
 grep -q '<content_rating type="oars-1.1">' "$metainfo" || fail "the metadata has no OARS rating"
+tag() { sed -n "s|.*<$1>\(.*\)</$1>.*|\1|p" "$metainfo"; }
+[ "$(tag project_license)" = GPL-3.0-or-later ] ||
+    fail "the metadata's project licence is '$(tag project_license)', not GPL-3.0-or-later"
+[ "$(tag metadata_license)" = CC0-1.0 ] ||
+    fail "the metadata's own licence is '$(tag metadata_license)', not CC0-1.0"
+
+echo "-- copyright: machine-readable, GPL-3.0-or-later"
+copyright="$unpacked/usr/share/doc/quorvel/copyright"
+head -n1 "$copyright" |
+    grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file is not in Debian's machine-readable format"
+# Paragraph by paragraph: the licence of "Files: *", every licence a Files paragraph
+# names, and the licences whose text (or notice) a paragraph of its own gives.
+licences_of() {
+    awk -v RS= -F'\n' -v files="$1" '$1 ~ "^Files: " && (files == "" || $1 == "Files: " files) {
+        for (i = 2; i <= NF; i++) if ($i ~ /^License: /) print substr($i, 10) }' "$copyright"
+}
+licence_text() {
+    awk -v RS= -F'\n' -v licence="$1" '$1 ~ /^License: / && NF > 1 &&
+        (licence == "" || $1 == "License: " licence) { print }' "$copyright"
+}
+whole=$(licences_of '*')
+[ "$whole" = GPL-3.0-or-later ] || fail "the copyright file's 'Files: *' is under '$whole'"
+given=$(licence_text '' | grep '^License: ' || true)
+while read -r licence; do
+    grep -qxF "License: $licence" <<<"$given" ||
+        fail "the copyright file names $licence but gives no text for it"
+done < <(licences_of '' | sort -u)
+notice=$(licence_text GPL-3.0-or-later)
+for words in "either version 3 of the License, or" "(at your option) any later version" \
+    "WITHOUT ANY WARRANTY" '"/usr/share/common-licenses/GPL-3"'; do
+    grep -qF "$words" <<<"$notice" || fail "the copyright's GPL-3.0-or-later notice lacks '$words'"
+done
+proprietary='LicenseRef-|proprietary|all rights (are )?reserved'
+if grep -qiE "$proprietary" "$copyright"; then
+    fail "a proprietary licence in the copyright: $(grep -iE -m1 "$proprietary" "$copyright")"
+fi
+# Debian's own parser, where it is installed (python3-debian, which reuse needs too).
+if /usr/bin/python3 -c 'import debian.copyright' 2> /dev/null; then
+    /usr/bin/python3 -c 'import sys; from debian.copyright import Copyright
+Copyright(open(sys.argv[1], encoding="utf-8"), strict=True)' "$copyright" ||
+        fail "python3-debian cannot read the copyright file"
+fi
 
 echo "-- icons and manual pages"
 for edge in 16 22 24 32 48 64 128 256; do
