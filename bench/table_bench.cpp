@@ -92,13 +92,18 @@ const Motion kMotions[] = {
          table.coin1_Click();
      },
      [](quorvel::table::Form1& table) { table.GIVE_Click(); }},
+    // CHANCE's handler: the cards gather into a pile and the gamble card is shown.
     {"gamble gather",
      [](quorvel::table::Form1& table) {
-         endTheGame(table);
-         restCardsInTheirColumns(table);
-         table.coin1_Click();
+         // Games are dealt until one is won: the gather needs a win to gamble.
+         do {
+             endTheGame(table);
+             restCardsInTheirColumns(table);
+             table.coin5_Click();
+             table.GIVE_Click();
+         } while (table.machine().phase() != quorvel::engine::Phase::Deciding);
      },
-     [](quorvel::table::Form1& table) { table.machine().gambleGather(); }},
+     [](quorvel::table::Form1& table) { table.Comm_Gamble_Click(); }},
 };
 
 struct Timed {
@@ -109,7 +114,6 @@ struct Timed {
 
 Timed timeMotion(quorvel::table::Form1& table, const Motion& motion, int speed, bool paced) {
     table.setGameSpeed(speed);
-    table.machine().readSpeedStep();
     table.setMotionPacing(false);
     motion.prepare(table);
     settle(100);

@@ -6,13 +6,15 @@
 //   table_shots <folder> <tag>
 // writes <folder>/start-<tag>.png, then presses coin 3 and writes dealt-<tag>.png;
 // holds two cards (held-<tag>.png), plays on until a draw wins (won-<tag>.png), starts
-// the gamble (gather-<tag>.png) and guesses once (gamble-<tag>.png).
+// the gamble (gather-<tag>.png) and guesses once (gamble-<tag>.png). The cards are
+// the same in every run.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QScreen>
+#include <cstdint>
 #include <cstdio>
 
 #include "table/form1.h"
@@ -44,6 +46,10 @@ int main(int argc, char* argv[]) {
     const QString tag = QString::fromLocal8Bit(argv[2]);
 
     quorvel::table::Form1 table;
+    // A fixed seed and clock deal the same cards in every build, so two builds' shots
+    // can be compared pixel for pixel.
+    table.random() = quorvel::engine::Random(
+        20261214, [t = std::uint64_t{0}]() mutable { return t += 1'000'000; });
     table.setCover("101");
     table.showMaximized();
     settle(1000);

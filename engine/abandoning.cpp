@@ -3,6 +3,7 @@
 
 #include "machine.h"
 #include "saturating.h"
+#include "tabledisplay.h"
 
 namespace quorvel::engine {
 
@@ -10,7 +11,7 @@ std::int32_t Machine::abandonGame(const Snapshot& before) {
     // The money decides what the game still owes: a bet is settled when its win is
     // paid into the credits or its hand is lost, and only then.
     const std::int64_t gained = std::int64_t{state_.credits} - before.credits;
-    const std::int32_t bet = captionNumber(form_.Wert_of_bet.Caption());
+    const std::int32_t bet = state_.bet;
     std::int32_t refund = 0;
     bool paid = false;
     switch (before.phase) {
@@ -21,7 +22,7 @@ std::int32_t Machine::abandonGame(const Snapshot& before) {
         case Phase::Holding:
             // The draw settles a lost hand as it turns DRAW off; until then, or with a
             // win drawn, the bet is open.
-            refund = phase() == Phase::Holding || state_.winAmount > 0 ? bet : 0;
+            refund = state_.phase == Phase::Holding || state_.winAmount > 0 ? bet : 0;
             break;
         case Phase::Deciding:
         case Phase::Gambling:
@@ -32,14 +33,15 @@ std::int32_t Machine::abandonGame(const Snapshot& before) {
     }
 
     state_.credits = saturatingAdd(state_.credits, refund);
-    showCredits();
+    state_.phase = Phase::Idle;
+    showCredits(form_, state_.credits);
     form_.GIVE.setEnabled(false);
     form_.Comm_Gamble.setEnabled(false);
     closeGamble();
     for (int k = 0; k < 5; ++k) {
         form_.card(k).setEnabled(false);
     }
-    setCoinsEnabled(true);
+    setCoinsEnabled(form_, true);
     // Settled before it is shown, as every ending is.
     if (refund > 0) {
         tellObserver([this, refund](GameObserver& observer) {

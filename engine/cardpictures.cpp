@@ -22,8 +22,9 @@ void Machine::showGambleFace(int code) {
 }
 
 void Machine::showCardBack(toolkit::Image& image) {
-    // Read at every call, so a cover chosen mid-game shows at the next back.
-    image.setPicture(pictures_.resource(form_.Label1.Caption()));
+    // Read at every call, so a cover chosen mid-game shows at the next back (Label1
+    // shows it).
+    image.setPicture(pictures_.resource(settings_.cover));
 }
 
 }  // namespace quorvel::engine

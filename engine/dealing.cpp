@@ -6,13 +6,14 @@
 #include "toolkit/soundnames.h"
 
 #include "machine.h"
+#include "tabledisplay.h"
 
 namespace quorvel::engine {
 namespace {
 
 constexpr std::array<int, 5> kDealingLefts = {4200, 5640, 7080, 8520, 9960};
 
-bool distinct(const std::array<CardCode, 6>& hand) {
+bool distinct(const Hand& hand) {
     for (int i = 0; i < 5; ++i) {
         for (int j = 0; j < 5; ++j) {
             if (i != j && hand[i] == hand[j]) {
@@ -35,7 +36,7 @@ void Machine::deal() {
     auto guardedBlock = [this] {
         state_.gambleCount = 0;
         readSpeedStep();
-        clearHitFlags();
+        state_.result.reset();
         form_.gamble.setVisible(false);
         for (int position = 0; position < 5; ++position) {
             form_.card(position).setVisible(false);
@@ -47,21 +48,21 @@ void Machine::deal() {
         }
         state_.winAmount = 0;
         form_.Wert_of_win.setCaption("0");
-        showCredits();
+        showCredits(form_, state_.credits);
         form_.Signatur.setVisible(false);
         form_.GameOver.setVisible(false);
         form_.YOUWIN.setVisible(false);
-        clearHoldMarks();
-        greyPaytable();
-        clearHeldFlags();
+        greyPaytable(form_);
+        clearHolds();
         flyInBacks();
-        setCoinsEnabled(false);
-        clearHand();
+        setCoinsEnabled(form_, false);
+        state_.hand = {};
         drawFiveCards();
         for (int position = 0; position < 5; ++position) {
-            showCardFace(position, state_.hand[position]);
+            showCardFace(position, state_.hand[static_cast<std::size_t>(position)]);
         }
-        evaluateFinalHand();
+        evaluateHand();
+        state_.phase = Phase::Holding;
         form_.GIVE.setEnabled(true);
         for (int position = 0; position < 5; ++position) {
             form_.card(position).setEnabled(true);
@@ -80,8 +81,8 @@ void Machine::deal() {
 void Machine::drawFiveCards() {
     random_.reseed();
     do {
-        for (int k = 0; k < 5; ++k) {
-            state_.hand[k] = random_.nextCard();
+        for (CardCode& card : state_.hand) {
+            card = random_.nextCard();
         }
     } while (!distinct(state_.hand));
 }

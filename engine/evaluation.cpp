@@ -5,29 +5,20 @@
 #include "toolkit/soundnames.h"
 
 #include "machine.h"
-#include "saturating.h"
+#include "tabledisplay.h"
 
 namespace quorvel::engine {
 
 void Machine::evaluateHand() {
-    const std::optional<Category> category = findCategory(state_);
+    const Result category = classifyHand(state_.hand);
     if (!category) {
         return;
     }
-    toolkit::Label& label = valueLabel(*category);
-    label.setForeColor(0xFFFFFF);
-    // The win is the figure the player sees in the paytable, whatever wrote it there.
-    state_.winAmount = captionNumber(label.Caption());
+    // The lit value shows the win: the paytable's figure at this game's bet.
+    valueLabel(form_, *category).setForeColor(0xFFFFFF);
+    state_.winAmount = payout(*category, state_.bet);
     playSound(player_, toolkit::sounds::kWinner);
-    setHit(state_, *category);
-}
-
-void Machine::evaluateFinalHand() {
-    clearRankSuitGrid(state_);
-    clearCardSuitRank(state_);
-    buildRankSuitGrid(state_);
-    buildCardSuitRank(state_);
-    evaluateHand();
+    state_.result = category;
 }
 
 }  // namespace quorvel::engine

@@ -50,11 +50,11 @@ constexpr std::array<PairOfPairs, 15> kPairsOfPairs = {{
     {2, 5, 3, 4},
 }};
 
-bool marked(const TableState& s, int row, int suit) {
+bool marked(const HandTables& s, int row, int suit) {
     return s.rankSuitGrid[row][suit] == 1;
 }
 
-bool occupied(const TableState& s, int row) {
+bool occupied(const HandTables& s, int row) {
     for (int suit = 0; suit < kSuits; ++suit) {
         if (marked(s, row, suit)) {
             return true;
@@ -83,7 +83,7 @@ bool wheel(RowTest rowHolds) {
     return true;
 }
 
-bool royalFlush(const TableState& s) {
+bool royalFlush(const HandTables& s) {
     for (int suit = 0; suit < kSuits; ++suit) {
         if (fiveRowsFrom(0, [&](int row) { return marked(s, row, suit); })) {
             return true;
@@ -92,7 +92,7 @@ bool royalFlush(const TableState& s) {
     return false;
 }
 
-bool straightFlush(const TableState& s) {
+bool straightFlush(const HandTables& s) {
     // Windows starting at 9..12 reach the empty rows 13..16 and so never hold.
     for (int start = 0; start < kRankRows; ++start) {
         for (int suit = 0; suit < kSuits; ++suit) {
@@ -105,7 +105,7 @@ bool straightFlush(const TableState& s) {
     return false;
 }
 
-bool fourOfAKind(const TableState& s) {
+bool fourOfAKind(const HandTables& s) {
     for (int row = 0; row < kRankRows; ++row) {
         if (marked(s, row, 0) && marked(s, row, 1) && marked(s, row, 2) && marked(s, row, 3)) {
             return true;
@@ -114,12 +114,12 @@ bool fourOfAKind(const TableState& s) {
     return false;
 }
 
-bool threeEqual(const TableState& s, const Triple& t) {
+bool threeEqual(const HandTables& s, const Triple& t) {
     const auto& r = s.cardRank;
     return r[t.a] == r[t.b] && r[t.b] == r[t.c];
 }
 
-bool fullHouse(const TableState& s) {
+bool fullHouse(const HandTables& s) {
     for (const Triple& t : kTriples) {
         if (threeEqual(s, t) && s.cardRank[t.d] == s.cardRank[t.e]) {
             return true;
@@ -128,7 +128,7 @@ bool fullHouse(const TableState& s) {
     return false;
 }
 
-bool flush(const TableState& s) {
+bool flush(const HandTables& s) {
     for (int suit = 0; suit < kSuits; ++suit) {
         bool all = true;
         for (int p = 1; p <= 5; ++p) {
@@ -141,7 +141,7 @@ bool flush(const TableState& s) {
     return false;
 }
 
-bool straight(const TableState& s) {
+bool straight(const HandTables& s) {
     auto anySuit = [&](int row) { return occupied(s, row); };
     for (int start = 0; start < kRankRows; ++start) {
         if (fiveRowsFrom(start, anySuit) || wheel(anySuit)) {
@@ -151,7 +151,7 @@ bool straight(const TableState& s) {
     return false;
 }
 
-bool threeOfAKind(const TableState& s) {
+bool threeOfAKind(const HandTables& s) {
     for (const Triple& t : kTriples) {
         if (threeEqual(s, t)) {
             return true;
@@ -160,7 +160,7 @@ bool threeOfAKind(const TableState& s) {
     return false;
 }
 
-bool twoPairs(const TableState& s) {
+bool twoPairs(const HandTables& s) {
     const auto& r = s.cardRank;
     for (const PairOfPairs& p : kPairsOfPairs) {
         if (r[p.a] == r[p.b] && r[p.c] == r[p.d]) {
@@ -170,7 +170,7 @@ bool twoPairs(const TableState& s) {
     return false;
 }
 
-bool jacksOrBetter(const TableState& s) {
+bool jacksOrBetter(const HandTables& s) {
     for (int row = 0; row <= 3; ++row) {  // ace, king, queen, jack
         int suits = 0;
         for (int suit = 0; suit < kSuits; ++suit) {
@@ -185,38 +185,37 @@ bool jacksOrBetter(const TableState& s) {
 
 }  // namespace
 
-void clearRankSuitGrid(TableState& state) {
+void clearRankSuitGrid(HandTables& tables) {
     for (int row = 0; row < kClearedRows; ++row) {
-        state.rankSuitGrid[row].fill(0);
+        tables.rankSuitGrid[row].fill(0);
     }
 }
 
-void clearCardSuitRank(TableState& state) {
-    state.cardSuit.fill(0);
-    state.cardRank.fill(0);
+void clearCardSuitRank(HandTables& tables) {
+    tables.cardSuit.fill(0);
+    tables.cardRank.fill(0);
 }
 
-void buildRankSuitGrid(TableState& state) {
-    for (int k = 0; k < 5; ++k) {
-        const int code = state.hand[k];
+void buildRankSuitGrid(HandTables& tables, const Hand& hand) {
+    for (const int code : hand) {
         if (isCard(code)) {
-            state.rankSuitGrid[rankIndex(code)][suitIndex(code)] = 1;
+            tables.rankSuitGrid[rankIndex(code)][suitIndex(code)] = 1;
         }
     }
 }
 
-void buildCardSuitRank(TableState& state) {
+void buildCardSuitRank(HandTables& tables, const Hand& hand) {
     for (int p = 1; p <= 5; ++p) {
-        const int code = state.hand[p - 1];
+        const int code = hand[static_cast<std::size_t>(p - 1)];
         if (isCard(code)) {
-            state.cardSuit[p] = static_cast<std::int16_t>(suitIndex(code));
-            state.cardRank[p] = static_cast<std::int16_t>(rankIndex(code));
+            tables.cardSuit[p] = static_cast<std::int16_t>(suitIndex(code));
+            tables.cardRank[p] = static_cast<std::int16_t>(rankIndex(code));
         }
     }
 }
 
-std::optional<Category> findCategory(const TableState& s) {
-    using Test = bool (*)(const TableState&);
+std::optional<Category> findCategory(const HandTables& s) {
+    using Test = bool (*)(const HandTables&);
     static constexpr std::array<Test, 9> tests = {
         royalFlush, straightFlush, fourOfAKind, fullHouse,     flush,
         straight,   threeOfAKind,  twoPairs,    jacksOrBetter,
@@ -229,14 +228,13 @@ std::optional<Category> findCategory(const TableState& s) {
     return std::nullopt;
 }
 
-std::optional<Category> classifyHand(const std::array<CardCode, 5>& cards) {
-    TableState scratch;
-    for (std::size_t k = 0; k < cards.size(); ++k) {
-        scratch.hand[k] = cards[k];
-    }
-    buildRankSuitGrid(scratch);
-    buildCardSuitRank(scratch);
-    return findCategory(scratch);
+Result classifyHand(const Hand& cards) {
+    HandTables tables;
+    clearRankSuitGrid(tables);
+    clearCardSuitRank(tables);
+    buildRankSuitGrid(tables, cards);
+    buildCardSuitRank(tables, cards);
+    return findCategory(tables);
 }
 
 }  // namespace quorvel::engine

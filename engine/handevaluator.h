@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "paytable.h"
@@ -12,16 +13,26 @@
 namespace quorvel::engine {
 
 // The evaluation works from two views of the hand that it rebuilds before every use:
-// a rank-by-suit grid of marks, and the suit and rank of each position.
-void clearRankSuitGrid(TableState& state);
-void clearCardSuitRank(TableState& state);
-void buildRankSuitGrid(TableState& state);
-void buildCardSuitRank(TableState& state);
+// a rank-by-suit grid of marks, and the suit and rank of each position. Cells
+// described as 1..5 have six cells of which 0 is never used.
+struct HandTables {
+    using Cells = std::array<std::int16_t, 6>;
+    // 18 rank rows by 4 suit columns; rows 13..17 never hold a 1, so straight
+    // windows that run past the two read zeros.
+    std::array<std::array<std::int16_t, 4>, 18> rankSuitGrid{};
+    Cells cardSuit{};
+    Cells cardRank{};
+};
+
+void clearRankSuitGrid(HandTables& tables);
+void clearCardSuitRank(HandTables& tables);
+void buildRankSuitGrid(HandTables& tables, const Hand& hand);
+void buildCardSuitRank(HandTables& tables, const Hand& hand);
 
 // The nine tests in order, on the tables built above: the first that holds, if any.
-std::optional<Category> findCategory(const TableState& state);
+std::optional<Category> findCategory(const HandTables& tables);
 
-// The same rules on five codes alone, for tools that have no table.
-std::optional<Category> classifyHand(const std::array<CardCode, 5>& cards);
+// The whole evaluation of five cards: the tables cleared and built, then the tests.
+Result classifyHand(const Hand& cards);
 
 }  // namespace quorvel::engine

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "handevaluator.h"
 #include "machine.h"
+#include "tabledisplay.h"
 
 namespace quorvel::engine {
 namespace {
@@ -12,29 +12,28 @@ constexpr int kHoldLift = 500;
 }  // namespace
 
 void Machine::toggleHold(int position) {
+    if (position < 0 || position > 4) {
+        return;
+    }
     toolkit::Image& card = form_.card(position);
-    auto& held = state_.heldFlag[static_cast<std::size_t>(position)];
-    auto& mark = state_.holdMark[static_cast<std::size_t>(position)];
-    if (held == 0) {
+    const auto k = static_cast<std::size_t>(position);
+    // The card rises from wherever it rests, or drops back there.
+    if (!state_.held[k]) {
         card.setTop(card.Top() - kHoldLift);
-        held = -1;
-        mark = 1;
-    } else if (held == -1) {
+        state_.held[k] = true;
+    } else {
         card.setTop(card.Top() + kHoldLift);
-        held = 0;
-        mark = 0;
+        state_.held[k] = false;
     }
 }
 
 void Machine::draw() {
     readSpeedStep();
-    clearHitFlags();
-    greyPaytable();
-    for (int k = 0; k < 5; ++k) {
-        state_.previousHand[k] = state_.hand[k];
-    }
+    state_.result.reset();
+    greyPaytable(form_);
+    state_.previousHand = state_.hand;
 
-    auto replaced = [this](int k) { return state_.holdMark[static_cast<std::size_t>(k)] == 0; };
+    auto replaced = [this](int k) { return !state_.held[static_cast<std::size_t>(k)]; };
     for (int k = 0; k < 5; ++k) {
         if (!replaced(k)) {
             continue;
@@ -47,7 +46,7 @@ void Machine::draw() {
         do {
             code = random_.nextCard();
         } while (isAmong(state_.previousHand, 5, code) || isAmong(state_.hand, k, code));
-        state_.hand[k] = code;
+        state_.hand[static_cast<std::size_t>(k)] = code;
     }
     for (int k = 0; k < 5; ++k) {
         if (replaced(k)) {
@@ -55,33 +54,25 @@ void Machine::draw() {
         }
     }
     for (int k = 0; k < 5; ++k) {
-        showCardFace(k, state_.hand[k]);
+        showCardFace(k, state_.hand[static_cast<std::size_t>(k)]);
     }
 
-    clearRankSuitGrid(state_);
-    clearCardSuitRank(state_);
-    buildRankSuitGrid(state_);
-    buildCardSuitRank(state_);
     state_.winAmount = 0;
     evaluateHand();
 
-    form_.GIVE.setEnabled(false);
     // With DRAW off the hand is final, and a lost one settled: the observer hears of it
     // at once, so that a fault in what follows cannot keep the news from it.
-    tellObserver([this](GameObserver& observer) {
-        std::array<CardCode, 5> dealt{};
-        unsigned held = 0;
-        for (int k = 0; k < 5; ++k) {
-            dealt[static_cast<std::size_t>(k)] = state_.previousHand[k];
-            held |= state_.holdMark[k] == 1 ? 1u << k : 0u;
-        }
-        observer.handDrawn(dealt, held, hitCategory(state_), state_.winAmount);
-    });
     const bool lost = state_.winAmount < 1;
+    state_.phase = lost ? Phase::Idle : Phase::Deciding;
+    form_.GIVE.setEnabled(false);
+    tellObserver([this](GameObserver& observer) {
+        observer.handDrawn(state_.previousHand, static_cast<unsigned>(state_.held.to_ulong()),
+                           state_.result, state_.winAmount);
+    });
     if (lost) {
         tellObserver([this](GameObserver& observer) { observer.gameEnded(0, state_.credits); });
     }
-    setCoinsEnabled(true);
+    setCoinsEnabled(form_, true);
     for (int k = 0; k < 5; ++k) {
         form_.card(k).setEnabled(false);
     }
@@ -89,7 +80,7 @@ void Machine::draw() {
         showLostEnding();
         return;
     }
-    setCoinsEnabled(false);
+    setCoinsEnabled(form_, false);
     form_.Comm_Gamble.setEnabled(true);
     form_.Comm_Take.setEnabled(true);
 }

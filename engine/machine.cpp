@@ -3,67 +3,42 @@
 
 #include "machine.h"
 
-#include "saturating.h"
+#include <string>
+#include <utility>
 
 namespace quorvel::engine {
 
 Machine::Machine(toolkit::Form1Model& form, toolkit::MediaPlayer& player,
                  toolkit::PictureLoader& pictures, Random& random)
-    : form_(form), player_(player), pictures_(pictures), random_(random) {}
-
-Phase Machine::phase() const {
-    // Read from the controls the rules enable, so it can never disagree with them.
-    if (form_.red.Enabled() || form_.Black.Enabled()) {
-        return Phase::Gambling;
-    }
-    if (form_.Comm_Take.Enabled()) {
-        return Phase::Deciding;
-    }
-    if (form_.GIVE.Enabled()) {
-        return Phase::Holding;
-    }
-    return Phase::Idle;
+    : form_(form), player_(player), pictures_(pictures), random_(random) {
+    showSettings(nullptr);
 }
 
-toolkit::Label& Machine::valueLabel(Category category) {
-    switch (category) {
-        case Category::RoyalFlush:
-            return form_.Wert_rf;
-        case Category::StraightFlush:
-            return form_.wert_sf;
-        case Category::FourOfAKind:
-            return form_.Wert_4k;
-        case Category::FullHouse:
-            return form_.Wert_fh;
-        case Category::Flush:
-            return form_.Wert_fl;
-        case Category::Straight:
-            return form_.Wert_st;
-        case Category::ThreeOfAKind:
-            return form_.Wert_3k;
-        case Category::TwoPairs:
-            return form_.Wert_tp;
-        case Category::JacksOrBetter:
-            break;
+void Machine::setSettings(const Settings& settings, PictureLoad load) {
+    const bool newPicture =
+        load == PictureLoad::Always || settings.backgroundPicture != settings_.backgroundPicture;
+    // Loaded before anything changes, so that a picture that fails changes nothing.
+    const toolkit::PictureRef picture =
+        newPicture ? pictures_.file(settings.backgroundPicture) : toolkit::PictureRef{};
+    const Settings previous = std::exchange(settings_, settings);
+    showSettings(&previous);
+    if (newPicture) {
+        form_.Image2.setPicture(picture);
     }
-    return form_.Wert_pr;
 }
 
-std::int32_t captionNumber(std::string_view caption) {
-    std::int64_t value = 0;
-    const char* first = caption.data();
-    const char* last = first + caption.size();
-    const bool negative = first != last && *first == '-';
-    if (negative) {
-        ++first;
+void Machine::showSettings(const Settings* previous) {
+    // The hidden holders are read by nobody in the game; the windows that show a
+    // setting, and those that find controls by name, see it there.
+    if (previous == nullptr || previous->soundOn != settings_.soundOn) {
+        form_.SoundCO.setEnabled(settings_.soundOn);
     }
-    for (; first != last && *first >= '0' && *first <= '9'; ++first) {
-        value = value * 10 + (*first - '0');
-        if (value > (std::int64_t{1} << 40)) {
-            break;  // far beyond 32 bits already; saturation below settles it
-        }
+    if (previous == nullptr || previous->speed != settings_.speed) {
+        form_.gamespeed.setCaption(std::to_string(settings_.speed));
     }
-    return saturate(negative ? -value : value);
+    if (previous == nullptr || previous->cover != settings_.cover) {
+        form_.Label1.setCaption(settings_.cover);
+    }
 }
 
 }  // namespace quorvel::engine

@@ -12,19 +12,12 @@
 #include "gameobserver.h"
 #include "paytable.h"
 #include "random.h"
+#include "settings.h"
 #include "tablestate.h"
 
 namespace quorvel::engine {
 
 enum class GambleChoice { Red, Black };
-
-// Where the game stands between two of the player's actions.
-enum class Phase {
-    Idle,      // no game: the coins take the next bet
-    Holding,   // five cards dealt: cards are held, DRAW draws
-    Deciding,  // a winning hand drawn: take the win or gamble it
-    Gambling,  // red or black for the win, which may still be taken
-};
 
 // Where the game stood as a handler began: what a handler that fails is measured
 // against.
@@ -33,9 +26,10 @@ struct Snapshot {
     std::int32_t credits = 0;
 };
 
-// The game as the table window plays it: the table state, and every rule that acts
-// on it and on the window's controls. The window's event handlers call in here; the
-// controls report each change to whatever presents them.
+// The game as the table window plays it. It keeps its own state (phase, settings,
+// hand, holds, result, win and bet) and shows it on the window's controls, which
+// report each change to whatever presents them; it never reads its state back from
+// them. The window's event handlers call the player's actions here.
 class Machine {
 public:
     Machine(toolkit::Form1Model& form, toolkit::MediaPlayer& player,
@@ -45,26 +39,36 @@ public:
     // game goes on as if nobody watched.
     void setObserver(GameObserver* observer) { observer_ = observer; }
 
-    // Derived from the controls the rules enable, so it is meant to be read between
-    // two handlers: inside one, before it enables its buttons, it still reads Idle.
-    Phase phase() const;
-    // Read between two handlers, like the phase.
-    Snapshot snapshot() const { return {phase(), state_.credits}; }
-
-    TableState& state() { return state_; }
+    // What the windows read. The phase is set by the rules as they change it, so it
+    // reads right inside a handler too.
+    Phase phase() const { return state_.phase; }
+    Snapshot snapshot() const { return {state_.phase, state_.credits}; }
     const TableState& state() const { return state_; }
-    toolkit::Form1Model& form() { return form_; }
+    const Settings& settings() const { return settings_; }
 
-    // Betting and the table's small operations.
+    // The one door for the player's choices. The background picture is loaded when
+    // its file changes, or always when asked (a picture assigned anew may have changed
+    // on disk). One that cannot be loaded is a toolkit::PictureError for the caller,
+    // and then nothing changes.
+    enum class PictureLoad { WhenChanged, Always };
+    void setSettings(const Settings& settings, PictureLoad load = PictureLoad::WhenChanged);
+
+    // What the player does. A coin bets 1..5 and deals; a card (0..4) is held or let
+    // go; DRAW draws; the win is taken, or gambled a turn at a time.
     void placeBet(int bet);
-    void scalePaytable(int bet);
-    void showCredits();
-    void setCoinsEnabled(bool enabled);
-    void greyPaytable();
-    void clearHand();
-    void clearHoldMarks();
-    void clearHeldFlags();
-    void clearHitFlags();
+    void toggleHold(int position);
+    void draw();
+    void takeWin();
+    void startGamble();
+    void gambleTurn(GambleChoice choice);
+
+    // A handler that began at before failed and the game cannot go on: it ends as
+    // every game ends, and only a stake it left open (taken, neither paid nor lost)
+    // goes back into the credits. Returns what went back.
+    std::int32_t abandonGame(const Snapshot& before);
+
+private:
+    friend class MachineProbe;  // tests: a hand dealt to order, the rules' single steps
 
     // The deal: the second half of every bet.
     void deal();
@@ -78,49 +82,15 @@ public:
 
     // Motions and banners: counted steps of speedStep twips, each shown as written.
     void flyInBacks();
-    void showGameOverBanner();
-    void showYouWinBanner();
-
-    // Holding and drawing.
-    void toggleHold(int position);
-    void draw();
-
-    // Taking the win and the red-or-black gamble.
-    void takeWin();
-    void startGamble();
-    void gambleTurn(GambleChoice choice);
-    void gambleGather();
-
-    // A handler that began at before failed and the game cannot go on: it ends as
-    // every game ends, and only a stake it left open (taken, neither paid nor lost)
-    // goes back into the credits. Returns what went back.
-    std::int32_t abandonGame(const Snapshot& before);
-
-    // Hand evaluation: lights and pays the first winning category of the hand.
-    void evaluateHand();
-    // The full calling sequence on the final five cards: the grid, the position
-    // tables, then the evaluation.
-    void evaluateFinalHand();
-
-    // Sounds.
-    void playSound(toolkit::MediaPlayer& player, std::string_view name);
-    void pickTakeSound();
-    void pickLoseSound();
-    void pickGambleWinSound();
-
-    // speedStep := the game speed held by the hidden gamespeed label.
-    void readSpeedStep();
-
-    // The value label that shows a category's payout, and with it the current win.
-    toolkit::Label& valueLabel(Category category);
-
-private:
     // The draw's two motions: a card given up slides out below, its new card drops in.
     void slideOut(toolkit::Image& card);
     void dropNewCard(toolkit::Image& card);
+    void gambleGather();
     // A banner drops from above the window; YOU WIN! is shown before it is placed.
     enum class BannerStart { AsItIs, Shown };
     void dropBanner(toolkit::Label& banner, BannerStart start);
+    void showGameOverBanner();
+    void showYouWinBanner();
     // How a game's ending leaves the banners: YOU WIN! or GAME OVER, and the signature.
     void showWonEnding();
     void showLostEnding();
@@ -128,6 +98,23 @@ private:
     void closeGamble();
     // red and Black between gambles: off, in their idle colours.
     void restRedAndBlack();
+
+    // Lights and pays the first winning category of the hand.
+    void evaluateHand();
+    // The start of a game and of a draw: no card held, no HELD mark shown.
+    void clearHolds();
+
+    // Sounds, each played only with the sound on.
+    void playSound(toolkit::MediaPlayer& player, std::string_view name);
+    void pickTakeSound();
+    void pickLoseSound();
+    void pickGambleWinSound();
+
+    // speedStep := the game speed, never below one twip.
+    void readSpeedStep();
+    // The window's hidden holders show the settings for the windows that read them.
+    void showSettings(const Settings* previous);
+
     // The one way the observer is called. An observer only watches (meters, a
     // strategy analyser on a thread of its own), so its failure must never stop a
     // game half-way: a win unpaid, a finished deal voided.
@@ -148,11 +135,8 @@ private:
     toolkit::PictureLoader& pictures_;
     Random& random_;
     GameObserver* observer_ = nullptr;
+    Settings settings_;
     TableState state_;
 };
-
-// A label's caption read as a 32-bit number: the leading decimal digits with an
-// optional minus, 0 when there are none, saturated at the 32-bit limits.
-std::int32_t captionNumber(std::string_view caption);
 
 }  // namespace quorvel::engine

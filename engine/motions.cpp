@@ -9,10 +9,10 @@ namespace quorvel::engine {
 using namespace motion;
 
 void Machine::readSpeedStep() {
-    // The dialog only ever writes 1, 50 or 100; anything below 1 would make the step
-    // counts divide by zero, so it moves one twip at a time instead.
-    const std::int32_t speed = captionNumber(form_.gamespeed.Caption());
-    state_.speedStep = static_cast<std::int16_t>(speed < 1 ? 1 : (speed > 5000 ? 5000 : speed));
+    // The dialog only ever sets 1, 50 or 100 (gamespeed shows it); anything below 1
+    // would make the step counts divide by zero, so it moves one twip at a time instead.
+    const int speed = settings_.speed;
+    state_.speedStep = speed < 1 ? 1 : (speed > 5000 ? 5000 : speed);
 }
 
 void Machine::flyInBacks() {

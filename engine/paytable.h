@@ -8,8 +8,6 @@
 #include <optional>
 #include <string_view>
 
-#include "tablestate.h"
-
 namespace quorvel::engine {
 
 // The nine winning hands in the order they are tested, which is also their priority.
@@ -44,10 +42,5 @@ constexpr std::int32_t payout(Category category, int bet) {
 }
 
 std::string_view categoryName(Category category);
-
-bool isHit(const TableState& state, Category category);
-void setHit(TableState& state, Category category);
-// The one category whose flag is up, if any.
-std::optional<Category> hitCategory(const TableState& state);
 
 }  // namespace quorvel::engine

@@ -23,7 +23,8 @@ std::string pick(Random& random, const std::array<std::string_view, N>& entries)
 }  // namespace
 
 void Machine::playSound(toolkit::MediaPlayer& player, std::string_view name) {
-    if (!form_.SoundCO.Enabled()) {
+    // Read at every play, so a switch made mid-game is heard at once (SoundCO shows it).
+    if (!settings_.soundOn) {
         return;
     }
     player.setFileName(name);

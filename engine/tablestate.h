@@ -3,58 +3,64 @@
 
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "cardcode.h"
+#include "paytable.h"
 
 namespace quorvel::engine {
 
-// The table window's variables, carried from one window event to the next for the
-// whole run. Everything starts at 0, false or empty. Cells described as 0..5 have six
-// cells of which 0..4 (or 1..5 for the evaluation's position tables) are used.
-struct TableState {
-    using Cells = std::array<std::int16_t, 6>;
+// Where the game stands between two of the player's actions.
+enum class Phase {
+    Idle,      // no game: the coins take the next bet
+    Holding,   // five cards dealt: cards are held, DRAW draws
+    Deciding,  // a winning hand drawn: take the win or gamble it
+    Gambling,  // red or black for the win, which may still be taken
+};
 
-    Cells heldFlag{};  // 0 not held, -1 held
+// Five cards by position, left to right; 0 where no card has been dealt.
+using Hand = std::array<CardCode, 5>;
+// The positions the draw keeps (bit k = position k).
+using Holds = std::bitset<5>;
+// The winning hand, if any.
+using Result = std::optional<Category>;
+
+// The machine's own state, carried from one of the player's actions to the next for
+// the whole run. The table's controls show it; nothing here is read back from them.
+struct TableState {
+    Phase phase = Phase::Idle;
+    std::int32_t credits = 0;
+    // The stake of the game on the table (the last game's once it is over).
+    int bet = 0;
+    // What the hand has won so far: the paytable's value, doubled by each right guess.
+    std::int32_t winAmount = 0;
+    Hand hand{};
+    // The hand as dealt, before the draw replaced any card.
+    Hand previousHand{};
+    Holds held;
+    Result result;
+    int gambleCount = 0;
+    CardCode gambleCard = 0;
+    // The sounds a game plays, drawn afresh as each deal begins.
     std::string cardSound;
     std::string loseSound;
     std::string gambleWinSound;
     std::string takeSound;
-    std::int16_t flyDistance = 0;
-    std::int32_t credits = 0;
-    std::int32_t winAmount = 0;
-    bool hitFourOfAKind = false;
-    bool hitThreeOfAKind = false;
-    bool hitRoyalFlush = false;
-    bool hitStraightFlush = false;
-    bool hitFlush = false;
-    bool hitFullHouse = false;
-    bool hitStraight = false;
-    bool hitJacksOrBetter = false;
-    std::int16_t hitTwoPairs = 0;  // 0 or -1
-    std::int16_t gambleCount = 0;
-    std::array<CardCode, 6> hand{};
-    std::array<CardCode, 6> previousHand{};
-    CardCode gambleCard = 0;
-    Cells holdMark{};  // 1 = kept by the draw
-    // 18 rank rows by 4 suit columns; rows 13..17 never hold a 1, so straight windows
-    // that run past the two read zeros.
-    std::array<std::array<std::int16_t, 4>, 18> rankSuitGrid{};
-    Cells cardSuit{};
-    std::int16_t speedStep = 0;
-    Cells cardRank{};
+    // Twips a motion moves each step: the game speed, taken as each deal, draw and
+    // gamble begins.
+    int speedStep = 0;
+    // How far the deal's backs fall; a new card of the draw drops that far less a lift.
+    int flyDistance = 0;
 };
 
-// Whether the code is among the first count cells of a hand.
-inline bool isAmong(const std::array<CardCode, 6>& cells, int count, CardCode code) {
-    for (int i = 0; i < count; ++i) {
-        if (cells[static_cast<std::size_t>(i)] == code) {
-            return true;
-        }
-    }
-    return false;
+// Whether the code is among the first count cards of a hand.
+inline bool isAmong(const Hand& cards, int count, CardCode code) {
+    return std::find(cards.begin(), cards.begin() + count, code) != cards.begin() + count;
 }
 
 }  // namespace quorvel::engine

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "engine/tabledisplay.h"
 #include "resources/resourcelibrary.h"
 #include "toolkit/picturenames.h"
 #include "toolkit/soundnames.h"
@@ -124,65 +125,72 @@ void Form1::Form_Load() {
 }
 
 void Form1::connectControls() {
-    auto button = [this](toolkit::CommandButton& control) {
-        return static_cast<QAbstractButton*>(view_->widgetFor(control));
+    using Model = toolkit::Form1Model;
+    struct ButtonLink {
+        toolkit::CommandButton Model::*control;
+        void (Form1::*handler)();
     };
-    auto image = [this](toolkit::Image& control) {
+    static constexpr ButtonLink kButtons[] = {
+        {&Model::coin1, &Form1::coin1_Click},
+        {&Model::coin2, &Form1::coin2_Click},
+        {&Model::coin3, &Form1::coin3_Click},
+        {&Model::coin4, &Form1::coin4_Click},
+        {&Model::coin5, &Form1::coin5_Click},
+        {&Model::GIVE, &Form1::GIVE_Click},
+        {&Model::Comm_Take, &Form1::Comm_Take_Click},
+        {&Model::Comm_Gamble, &Form1::Comm_Gamble_Click},
+        {&Model::red, &Form1::red_Click},
+        {&Model::Black, &Form1::Black_Click},
+    };
+    for (const ButtonLink& link : kButtons) {
+        auto* widget = static_cast<QAbstractButton*>(view_->widgetFor(model_.*link.control));
+        connect(widget, &QAbstractButton::clicked, this, link.handler);
+    }
+    // The first two cards answer any mouse button as it goes down; the other three a
+    // left click, as the design has it.
+    auto card = [this](toolkit::Image& control) {
         return static_cast<ImageWidget*>(view_->widgetFor(control));
     };
-    connect(button(model_.coin1), &QAbstractButton::clicked, this, &Form1::coin1_Click);
-    connect(button(model_.coin2), &QAbstractButton::clicked, this, &Form1::coin2_Click);
-    connect(button(model_.coin3), &QAbstractButton::clicked, this, &Form1::coin3_Click);
-    connect(button(model_.coin4), &QAbstractButton::clicked, this, &Form1::coin4_Click);
-    connect(button(model_.coin5), &QAbstractButton::clicked, this, &Form1::coin5_Click);
-    connect(button(model_.GIVE), &QAbstractButton::clicked, this, &Form1::GIVE_Click);
-    connect(button(model_.Comm_Take), &QAbstractButton::clicked, this, &Form1::Comm_Take_Click);
-    connect(button(model_.Comm_Gamble), &QAbstractButton::clicked, this, &Form1::Comm_Gamble_Click);
-    connect(button(model_.red), &QAbstractButton::clicked, this, &Form1::red_Click);
-    connect(button(model_.Black), &QAbstractButton::clicked, this, &Form1::Black_Click);
-    connect(image(model_.Bild1), &ImageWidget::mousePressed, this, &Form1::Bild1_MouseDown);
-    connect(image(model_.Bild2), &ImageWidget::mousePressed, this, &Form1::Bild2_MouseDown);
-    connect(image(model_.Bild3), &ImageWidget::clicked, this, &Form1::Bild3_Click);
-    connect(image(model_.Bild4), &ImageWidget::clicked, this, &Form1::Bild4_Click);
-    connect(image(model_.Bild5), &ImageWidget::clicked, this, &Form1::Bild5_Click);
+    connect(card(model_.Bild1), &ImageWidget::mousePressed, this, &Form1::Bild1_MouseDown);
+    connect(card(model_.Bild2), &ImageWidget::mousePressed, this, &Form1::Bild2_MouseDown);
+    connect(card(model_.Bild3), &ImageWidget::clicked, this, &Form1::Bild3_Click);
+    connect(card(model_.Bild4), &ImageWidget::clicked, this, &Form1::Bild4_Click);
+    connect(card(model_.Bild5), &ImageWidget::clicked, this, &Form1::Bild5_Click);
 }
 
-bool Form1::soundOn() const {
-    return model_.SoundCO.Enabled();
+void Form1::setSettings(const engine::Settings& settings) {
+    machine_.setSettings(settings);
+    view_->setTableColour(settings.backColour);
 }
 
 void Form1::setSoundOn(bool on) {
-    model_.SoundCO.setEnabled(on);
-}
-
-int Form1::gameSpeed() const {
-    return engine::captionNumber(model_.gamespeed.Caption());
+    engine::Settings settings = machine_.settings();
+    settings.soundOn = on;
+    machine_.setSettings(settings);
 }
 
 void Form1::setGameSpeed(int speed) {
-    model_.gamespeed.setCaption(std::to_string(speed));
-}
-
-std::string Form1::cover() const {
-    return model_.Label1.Caption();
+    engine::Settings settings = machine_.settings();
+    settings.speed = speed;
+    machine_.setSettings(settings);
 }
 
 void Form1::setCover(std::string_view id) {
-    model_.Label1.setCaption(std::string(id));
-}
-
-toolkit::Colour Form1::backColor() const {
-    return view_->tableColour();
+    engine::Settings settings = machine_.settings();
+    settings.cover = id;
+    machine_.setSettings(settings);
 }
 
 void Form1::setBackColor(toolkit::Colour colour) {
-    view_->setTableColour(colour);
+    engine::Settings settings = machine_.settings();
+    settings.backColour = colour;
+    setSettings(settings);
 }
 
 void Form1::setBackgroundPicture(const std::string& path) {
-    toolkit::PictureLoader& pictures =
-        injectedPictures_ ? *injectedPictures_ : static_cast<toolkit::PictureLoader&>(store_);
-    model_.Image2.setPicture(pictures.file(path));
+    engine::Settings settings = machine_.settings();
+    settings.backgroundPicture = path;
+    machine_.setSettings(settings, engine::Machine::PictureLoad::Always);
 }
 
 void Form1::setMotionPacing(bool on) {
@@ -231,7 +239,7 @@ void Form1::recoverFromFailure(const engine::Snapshot& before, const QString& re
         givenBack =
             static_cast<std::int32_t>(std::int64_t{machine_.state().credits} - creditsAtFailure);
         try {
-            machine_.setCoinsEnabled(true);
+            engine::setCoinsEnabled(model_, true);
         } catch (...) {
             // The view cannot show them; the model has them enabled all the same.
         }
@@ -249,20 +257,23 @@ void Form1::recoverFromFailure(const engine::Snapshot& before, const QString& re
     box.exec();
 }
 
+void Form1::betCoins(int bet) {
+    runGame([this, bet] { machine_.placeBet(bet); });
+}
 void Form1::coin1_Click() {
-    runGame([this] { machine_.placeBet(1); });
+    betCoins(1);
 }
 void Form1::coin2_Click() {
-    runGame([this] { machine_.placeBet(2); });
+    betCoins(2);
 }
 void Form1::coin3_Click() {
-    runGame([this] { machine_.placeBet(3); });
+    betCoins(3);
 }
 void Form1::coin4_Click() {
-    runGame([this] { machine_.placeBet(4); });
+    betCoins(4);
 }
 void Form1::coin5_Click() {
-    runGame([this] { machine_.placeBet(5); });
+    betCoins(5);
 }
 
 void Form1::GIVE_Click() {
@@ -281,22 +292,23 @@ void Form1::Black_Click() {
     runGame([this] { machine_.gambleTurn(engine::GambleChoice::Black); });
 }
 
-// The first two cards answer any mouse button as it goes down; the other three a
-// left click, as the design has it.
+void Form1::holdCard(int position) {
+    runGame([this, position] { machine_.toggleHold(position); });
+}
 void Form1::Bild1_MouseDown(Qt::MouseButton) {
-    runGame([this] { machine_.toggleHold(0); });
+    holdCard(0);
 }
 void Form1::Bild2_MouseDown(Qt::MouseButton) {
-    runGame([this] { machine_.toggleHold(1); });
+    holdCard(1);
 }
 void Form1::Bild3_Click() {
-    runGame([this] { machine_.toggleHold(2); });
+    holdCard(2);
 }
 void Form1::Bild4_Click() {
-    runGame([this] { machine_.toggleHold(3); });
+    holdCard(3);
 }
 void Form1::Bild5_Click() {
-    runGame([this] { machine_.toggleHold(4); });
+    holdCard(4);
 }
 
 }  // namespace quorvel::table

@@ -47,22 +47,24 @@ public:
     TableView& view() { return *view_; }
     QtMediaPlayer& mediaPlayer1() { return *mediaPlayer1_; }
 
-    // The settings, one door each. Sound, speed and cover live where the game reads
-    // them, in hidden controls: SoundCO's enabled state, gamespeed's and Label1's
-    // captions.
-    bool soundOn() const;
+    // The player's choices: the machine keeps them; these are its doors, the whole
+    // value or one setting at a time. The table colour shows on the view; a background
+    // picture that cannot be loaded is a toolkit::PictureError for the caller, and
+    // then nothing changes.
+    const engine::Settings& settings() const { return machine_.settings(); }
+    void setSettings(const engine::Settings& settings);
+    bool soundOn() const { return settings().soundOn; }
     void setSoundOn(bool on);
     // The game speed: 1 (slow), 50 (normal) or 100 (fast).
-    int gameSpeed() const;
+    int gameSpeed() const { return settings().speed; }
     void setGameSpeed(int speed);
     // The cover id, the card backs' resource number: "101", "103", "104" or "105".
-    std::string cover() const;
+    const std::string& cover() const { return settings().cover; }
     void setCover(std::string_view id);
     // The table colour, 0x00BBGGRR; black at start.
-    toolkit::Colour backColor() const;
+    toolkit::Colour backColor() const { return settings().backColour; }
     void setBackColor(toolkit::Colour colour);
-    // Sets Image2's picture from a file, or clears it for an empty path. A file that
-    // cannot be loaded is a toolkit::PictureError for the caller; the picture stays.
+    // Image2's picture from a file, loaded anew each time, or none for an empty path.
     void setBackgroundPicture(const std::string& path);
 
     // The windows the menu opens; without a directory those commands do nothing.
@@ -114,6 +116,9 @@ private:
     // Shows a window of the layers above; the table is disabled until it closes.
     void openDialog(WindowDirectory::Window window, bool disableFirst);
     void connectControls();
+    // The coins and the cards are five alike: each forwards its number here.
+    void betCoins(int bet);
+    void holdCard(int position);
     // The one way game code is run from an event: one at a time, never one inside
     // another; a failure that escapes the game is shown, a bet left open goes back and
     // the coins take the next game.

@@ -60,18 +60,19 @@ struct Tally {
 
 void play(long games, std::uint64_t seed, Tally& tally) {
     quorvel::toolkit::Form1Model form;
-    form.Label1.setCaption("101");
-    form.gamespeed.setCaption("100");
-    form.SoundCO.setEnabled(false);
     AnyPicture pictures;
     Silence player;
     // A clock that moves one millisecond per reading keeps the run repeatable.
     quorvel::engine::Random random(seed,
                                    [t = std::uint64_t{0}]() mutable { return t += 1'000'000; });
     quorvel::engine::Machine machine(form, player, pictures, random);
-    auto& state = machine.state();
+    quorvel::engine::Settings settings;
+    settings.speed = quorvel::engine::Settings::kFast;
+    settings.soundOn = false;
+    machine.setSettings(settings);
+    const auto& state = machine.state();
 
-    std::array<CardCode, 6> previous{};
+    quorvel::engine::Hand previous{};
     std::vector<bool> colours;
     for (long game = 0; game < games; ++game) {
         machine.placeBet(1);
@@ -80,7 +81,7 @@ void play(long games, std::uint64_t seed, Tally& tally) {
             ++tally.byPosition[k][static_cast<std::size_t>(deal[k] - 1)];
         }
         ++tally.pairs[static_cast<std::size_t>((deal[0] - 1) * 52 + deal[1] - 1)];
-        const auto category = quorvel::engine::hitCategory(state);
+        const auto category = state.result;
         ++tally.classes[category ? static_cast<std::size_t>(*category) : 9];
         if (game > 0) {
             ++tally.successive[static_cast<std::size_t>((previous[0] - 1) * 52 + deal[0] - 1)];

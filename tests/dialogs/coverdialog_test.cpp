@@ -10,6 +10,7 @@
 
 #include "dialogs/coverbutton.h"
 #include "dialogs/frmoptions1.h"
+#include "table/tableview.h"
 
 #include "dialogtesting.h"
 #include "windowmanager.h"
@@ -156,8 +157,23 @@ TEST(CoverDialog, ABackChosenMidGameShowsOnlyAtTheNextBack) {
             << position;
     }
 
-    table.form.machine().showCardBack(model.Bild1);
-    EXPECT_EQ(model.Bild1.Picture(), toolkit::PictureRef::resource("104"));
+    // The next back shown is the new one: the draw turns the cards it replaces.
+    struct Backs : toolkit::Presenter {
+        explicit Backs(toolkit::Presenter& view) : view(view) {}
+        void propertyChanged(const toolkit::Control& control, toolkit::Property property) override {
+            if (property == toolkit::Property::Picture && control.name() == "Bild1") {
+                pictures.push_back(static_cast<const toolkit::Image&>(control).Picture());
+            }
+            view.propertyChanged(control, property);
+        }
+        toolkit::Presenter& view;
+        std::vector<toolkit::PictureRef> pictures;
+    } backs(table.form.view());
+    model.setPresenter(&backs);
+    table.form.GIVE_Click();
+    model.setPresenter(&table.form.view());
+    ASSERT_FALSE(backs.pictures.empty());
+    EXPECT_EQ(backs.pictures.front(), toolkit::PictureRef::resource("104"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <limits>
 
 #include "dialogs/dialog2.h"
 #include "dialogs/shapewidget.h"
@@ -63,18 +64,23 @@ void click(table::Form1& form, toolkit::Control& control) {
 
 TEST(SpeedDialog, LampShowsTheSpeedTheTableHolds) {
     struct Row {
-        const char* caption;
+        int speed;
         toolkit::Colour lamp;
     };
     const Row rows[] = {
-        {"1", 0x0000FF}, {"50", 0x00FFFF},   {"100", 0x00FF00}, {"7", 0x000000},
-        {"", 0x000000},  {"fast", 0x000000}, {"-50", 0x000000}, {"99999999999", 0x000000},
+        {1, 0x0000FF},
+        {50, 0x00FFFF},
+        {100, 0x00FF00},
+        {7, 0x000000},
+        {0, 0x000000},
+        {-50, 0x000000},
+        {std::numeric_limits<int>::max(), 0x000000},
     };
     Table table;
     for (const Row& row : rows) {
-        table.form.model().gamespeed.setCaption(row.caption);
+        table.form.setGameSpeed(row.speed);
         QPointer<Dialog2> dialog = openDialog<Dialog2>(table);
-        EXPECT_EQ(dialog->Shape1()->FillColor(), row.lamp) << row.caption;
+        EXPECT_EQ(dialog->Shape1()->FillColor(), row.lamp) << row.speed;
         dialog->OKButton_Click();
         processDeletes();
     }

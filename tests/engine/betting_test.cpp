@@ -5,6 +5,8 @@
 
 #include <limits>
 
+#include "engine/tabledisplay.h"
+
 #include "fakes.h"
 
 namespace quorvel::engine {
@@ -46,7 +48,7 @@ TEST(PlaceBet, FromTheStartStateTakesTheBetShowsItAndScalesThePaytable) {
     ASSERT_GE(changes.size(), expected.size());
     EXPECT_EQ(std::vector<Change>(changes.begin(), changes.begin() + 15), expected);
 
-    EXPECT_EQ(table.machine.state().credits, -3);
+    EXPECT_EQ(table.state().credits, -3);
     // The deal shows the balance in red.
     EXPECT_EQ(table.form.Wert_cr.Caption(), "-3");
     EXPECT_EQ(table.form.Wert_cr.ForeColor(), 0x0000FFu);
@@ -86,11 +88,11 @@ TEST(PlaceBet, BetsGoOnBelowZeroAndStopAtTheLowerLimit) {
     Table table;
     table.machine.placeBet(5);
     table.machine.placeBet(5);
-    EXPECT_EQ(table.machine.state().credits, -10);
+    EXPECT_EQ(table.state().credits, -10);
 
-    table.machine.state().credits = std::numeric_limits<std::int32_t>::min() + 2;
+    table.state().credits = std::numeric_limits<std::int32_t>::min() + 2;
     table.machine.placeBet(5);
-    EXPECT_EQ(table.machine.state().credits, std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(table.state().credits, std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(table.form.Wert_cr.Caption(), "-2147483648");
 }
 
@@ -109,43 +111,33 @@ TEST(ShowCredits, ColoursTheBalanceBySign) {
     };
     Table table;
     for (const Row& row : rows) {
-        table.machine.state().credits = row.credits;
-        table.machine.showCredits();
+        showCredits(table.form, row.credits);
         EXPECT_EQ(table.form.Wert_cr.Caption(), row.text);
         EXPECT_EQ(table.form.Wert_cr.ForeColor(), row.colour) << row.credits;
     }
 }
 
-TEST(ClearHeldFlags, HidesEachMarkBeforeClearingItsFlag) {
+TEST(Deal, HidesEachHeldMarkAndReleasesEveryHold) {
     Table table;
-    table.machine.state().heldFlag = {-1, -1, -1, -1, -1, -1};
-    table.machine.clearHeldFlags();
-    EXPECT_EQ(
-        table.recorder.controlsWriting(Property::Visible),
-        (std::vector<std::string>{"held1(0)", "held1(1)", "held1(2)", "held1(3)", "held1(4)"}));
-    EXPECT_EQ(table.machine.state().heldFlag, (TableState::Cells{0, 0, 0, 0, 0, -1}));
-}
-
-TEST(CaptionNumber, ReadsWhatTheLabelsHold) {
-    struct Row {
-        const char* text;
-        std::int32_t value;
-    };
-    const Row rows[] = {
-        {"0", 0},
-        {"4000", 4000},
-        {"128000", 128000},
-        {"-3", -3},
-        {"", 0},
-        {"12abc", 12},
-        {"abc", 0},
-        {"2147483647", 2147483647},
-        {"99999999999999", std::numeric_limits<std::int32_t>::max()},
-        {"-99999999999999", std::numeric_limits<std::int32_t>::min()},
-    };
-    for (const Row& row : rows) {
-        EXPECT_EQ(captionNumber(row.text), row.value) << '"' << row.text << '"';
+    table.machine.placeBet(1);
+    for (int k = 0; k < 5; ++k) {
+        table.machine.toggleHold(k);
     }
+    table.machine.draw();
+    if (table.machine.phase() == Phase::Deciding) {
+        table.machine.takeWin();
+    }
+    table.recorder.clear();
+    table.machine.placeBet(1);
+    std::vector<std::string> marks;
+    for (const std::string& name : table.recorder.controlsWriting(Property::Visible)) {
+        if (name.rfind("held1(", 0) == 0) {
+            marks.push_back(name);
+        }
+    }
+    EXPECT_EQ(marks, (std::vector<std::string>{"held1(0)", "held1(1)", "held1(2)", "held1(3)",
+                                               "held1(4)"}));
+    EXPECT_TRUE(table.machine.state().held.none());
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST(Deal, LeavesTheTableInTheHoldingState) {
     Table table;
     table.machine.placeBet(2);
     auto& form = table.form;
-    const TableState& state = table.machine.state();
+    const TableState& state = table.state();
 
     for (int position = 0; position < 5; ++position) {
         const toolkit::Image& card = form.card(position);
@@ -47,11 +47,11 @@ TEST(Deal, LeavesTheTableInTheHoldingState) {
 
 TEST(Deal, CardsArePairwiseDistinctInEveryDeal) {
     Table table;
-    table.form.gamespeed.setCaption("100");
-    std::set<std::array<CardCode, 6>> hands;
+    table.changeSettings([](engine::Settings& s) { s.speed = 100; });
+    std::set<Hand> hands;
     for (int game = 0; game < 2000; ++game) {
         table.machine.placeBet(1);
-        const auto& hand = table.machine.state().hand;
+        const auto& hand = table.state().hand;
         std::set<int> cards(hand.begin(), hand.begin() + 5);
         ASSERT_EQ(cards.size(), 5u);
         ASSERT_GE(*cards.begin(), 1);
@@ -64,7 +64,7 @@ TEST(Deal, CardsArePairwiseDistinctInEveryDeal) {
 
 TEST(Deal, HandsTheCardSoundToThePlayerWithoutPlayingEvenWithSoundOff) {
     Table table;
-    table.form.SoundCO.setEnabled(false);
+    table.changeSettings([](engine::Settings& s) { s.soundOn = false; });
     table.machine.placeBet(1);
     ASSERT_FALSE(table.player.calls.empty());
     EXPECT_EQ(table.player.calls.front(), (FakePlayer::Call{"name", "card2.wav"}));
@@ -74,12 +74,12 @@ TEST(Deal, HandsTheCardSoundToThePlayerWithoutPlayingEvenWithSoundOff) {
 TEST(Deal, ADealtWinnerLightsButPaysNothing) {
     // Deal until a dealt hand already wins, then check nothing was paid.
     Table table;
-    table.form.gamespeed.setCaption("100");
+    table.changeSettings([](engine::Settings& s) { s.speed = 100; });
     for (int game = 0; game < 500; ++game) {
         table.machine.placeBet(1);
-        if (table.machine.state().winAmount > 0) {
+        if (table.state().winAmount > 0) {
             EXPECT_EQ(table.form.Wert_of_win.Caption(), "0");
-            EXPECT_EQ(table.machine.state().credits, -(game + 1));
+            EXPECT_EQ(table.state().credits, -(game + 1));
             EXPECT_EQ(table.player.played().back(), "WInner.wav");
             return;
         }
@@ -92,7 +92,7 @@ TEST(Deal, AFailureRunsTheBlockOnceMore) {
     table.pictures.failAfter = 3;  // the third back of the first run
     table.machine.placeBet(1);
     EXPECT_TRUE(table.form.GIVE.Enabled());
-    EXPECT_EQ(table.machine.state().credits, -1);  // the bet is not taken again
+    EXPECT_EQ(table.state().credits, -1);  // the bet is not taken again
     // Steps 1 to 3 ran once: one card sound hand-over.
     int handOvers = 0;
     for (const auto& call : table.player.calls) {
@@ -107,7 +107,8 @@ TEST(Deal, AFailureRunsTheBlockOnceMore) {
 
 TEST(Deal, AFailureInTheRepeatedRunReachesTheCaller) {
     Table table;
-    table.form.Label1.setCaption("999");  // a cover the resources do not hold
+    table.changeSettings(
+        [](engine::Settings& s) { s.cover = "999"; });  // a cover the resources do not hold
     EXPECT_THROW(table.machine.placeBet(1), toolkit::PictureError);
 }
 

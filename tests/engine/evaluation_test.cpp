@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/handevaluator.h"
+#include "engine/tabledisplay.h"
 
 #include "cards.h"
 #include "fakes.h"
@@ -16,32 +17,27 @@ using testing::Table;
 using toolkit::Property;
 
 void evaluate(Table& table, const char* cards, int bet) {
-    table.machine.scalePaytable(bet);
-    table.machine.greyPaytable();
-    table.machine.clearHitFlags();
-    table.machine.state().winAmount = 0;
+    scalePaytable(table.form, bet);
+    greyPaytable(table.form);
+    table.state().bet = bet;
+    table.state().result.reset();
+    table.state().winAmount = 0;
     const auto codes = hand(cards);
-    std::copy(codes.begin(), codes.end(), table.machine.state().hand.begin());
+    std::copy(codes.begin(), codes.end(), table.state().hand.begin());
     table.recorder.clear();
     table.player.calls.clear();
-    table.machine.evaluateFinalHand();
+    table.probe.evaluateHand();
 }
 
 std::vector<Category> hits(const TableState& state) {
-    std::vector<Category> up;
-    for (Category category : kCategories) {
-        if (isHit(state, category)) {
-            up.push_back(category);
-        }
-    }
-    return up;
+    return state.result ? std::vector<Category>{*state.result} : std::vector<Category>{};
 }
 
 TEST(EvaluateHand, RoyalFlushAtBetFiveLightsOnlyItsValueAndPays4000) {
     Table table;
     evaluate(table, "AH KH QH JH TH", 5);
-    EXPECT_EQ(table.machine.state().winAmount, 4000);
-    EXPECT_EQ(hits(table.machine.state()), std::vector<Category>{Category::RoyalFlush});
+    EXPECT_EQ(table.state().winAmount, 4000);
+    EXPECT_EQ(hits(table.state()), std::vector<Category>{Category::RoyalFlush});
     EXPECT_EQ(table.recorder.controlsWriting(Property::ForeColor),
               std::vector<std::string>{"Wert_rf"});
     EXPECT_EQ(table.form.Wert_rf.ForeColor(), 0xFFFFFFu);
@@ -68,37 +64,36 @@ TEST(EvaluateHand, PaysEachCategoryItsBaseTimesTheBet) {
     for (const Row& row : rows) {
         Table table;
         evaluate(table, row.cards, row.bet);
-        EXPECT_EQ(table.machine.state().winAmount, row.win) << row.cards;
-        EXPECT_EQ(hits(table.machine.state()), std::vector<Category>{row.category}) << row.cards;
-        EXPECT_EQ(table.machine.valueLabel(row.category).ForeColor(), 0xFFFFFFu);
+        EXPECT_EQ(table.state().winAmount, row.win) << row.cards;
+        EXPECT_EQ(hits(table.state()), std::vector<Category>{row.category}) << row.cards;
+        EXPECT_EQ(valueLabel(table.form, row.category).ForeColor(), 0xFFFFFFu);
     }
 }
 
 TEST(EvaluateHand, ALosingHandChangesNothing) {
     Table table;
     evaluate(table, "TH TD 2S 8C 9H", 1);
-    EXPECT_EQ(table.machine.state().winAmount, 0);
-    EXPECT_TRUE(hits(table.machine.state()).empty());
+    EXPECT_EQ(table.state().winAmount, 0);
+    EXPECT_TRUE(hits(table.state()).empty());
     EXPECT_TRUE(table.recorder.changes().empty());
     EXPECT_TRUE(table.player.calls.empty());
 }
 
-TEST(EvaluateHand, TheWinIsTheNumberShownInTheLitLabel) {
-    Table table;
-    table.machine.scalePaytable(1);
-    table.form.Wert_fh.setCaption("77");  // as a gamble might have left it
-    const auto codes = hand("KH KD KS 4C 4H");
-    std::copy(codes.begin(), codes.end(), table.machine.state().hand.begin());
-    table.machine.evaluateFinalHand();
-    EXPECT_EQ(table.machine.state().winAmount, 77);
+TEST(EvaluateHand, TheWinIsThePaytableValueAtTheGamesBetAsTheLitLabelShowsIt) {
+    for (int bet = kMinBet; bet <= kMaxBet; ++bet) {
+        Table table;
+        evaluate(table, "KH KD KS 4C 4H", bet);
+        EXPECT_EQ(table.state().winAmount, 8 * bet);
+        EXPECT_EQ(table.form.Wert_fh.Caption(), std::to_string(8 * bet));
+    }
 }
 
 TEST(EvaluateHand, SoundOffStillLightsPaysAndFlags) {
     Table table;
-    table.form.SoundCO.setEnabled(false);
+    table.changeSettings([](engine::Settings& s) { s.soundOn = false; });
     evaluate(table, "AD AH AS AC 2H", 1);
-    EXPECT_EQ(table.machine.state().winAmount, 25);
-    EXPECT_TRUE(table.machine.state().hitFourOfAKind);
+    EXPECT_EQ(table.state().winAmount, 25);
+    EXPECT_EQ(table.state().result, Category::FourOfAKind);
     EXPECT_TRUE(table.player.calls.empty());
 }
 
@@ -106,8 +101,8 @@ TEST(EvaluateHand, AFailingWinSoundIsSkipped) {
     Table table;
     table.player.failPlay = true;
     evaluate(table, "AH AD KS KC 7H", 1);
-    EXPECT_EQ(table.machine.state().hitTwoPairs, -1);
-    EXPECT_EQ(table.machine.state().winAmount, 2);
+    EXPECT_EQ(table.state().result, Category::TwoPairs);
+    EXPECT_EQ(table.state().winAmount, 2);
     EXPECT_EQ(table.player.played().size(), 1u);
 }
 

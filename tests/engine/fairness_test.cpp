@@ -39,8 +39,8 @@ std::span<const long> codes(const std::array<long, 53>& counts) {
 TEST(Fairness, AMillionGamesFollowTheRulesAndFavourNoCard) {
     Table table;
     table.form.setPresenter(nullptr);  // a million games need no recording
-    table.form.SoundCO.setEnabled(false);
-    table.form.gamespeed.setCaption("100");
+    table.changeSettings([](engine::Settings& s) { s.soundOn = false; });
+    table.changeSettings([](engine::Settings& s) { s.speed = 100; });
 
     std::array<std::array<long, 53>, 5> dealt{};
     std::array<long, 53> replacements{};
@@ -53,7 +53,7 @@ TEST(Fairness, AMillionGamesFollowTheRulesAndFavourNoCard) {
 
     for (long game = 0; game < kGames; ++game) {
         table.machine.placeBet(1);
-        const auto deal = table.machine.state().hand;
+        const auto deal = table.state().hand;
         for (int k = 0; k < 5; ++k) {
             ++dealt[static_cast<std::size_t>(k)][static_cast<std::size_t>(deal[k])];
         }
@@ -65,7 +65,7 @@ TEST(Fairness, AMillionGamesFollowTheRulesAndFavourNoCard) {
             }
         }
         table.machine.draw();
-        const auto& final = table.machine.state().hand;
+        const auto& final = table.state().hand;
         std::set<int> seen(deal.begin(), deal.begin() + 5);
         for (int k = 0; k < 5; ++k) {
             if (!((holds >> k) & 1)) {
@@ -80,9 +80,9 @@ TEST(Fairness, AMillionGamesFollowTheRulesAndFavourNoCard) {
         }
         table.machine.startGamble();
         const GambleChoice choice = game % 2 == 0 ? GambleChoice::Red : GambleChoice::Black;
-        const std::int32_t before = table.machine.state().winAmount;
+        const std::int32_t before = table.state().winAmount;
         table.machine.gambleTurn(choice);
-        const CardCode card = table.machine.state().gambleCard;
+        const CardCode card = table.state().gambleCard;
         ASSERT_EQ(seen.count(card), 0u) << "gamble card among the game's cards, game " << game;
         std::size_t place = 0;
         std::size_t left = 0;
@@ -93,7 +93,7 @@ TEST(Fairness, AMillionGamesFollowTheRulesAndFavourNoCard) {
             }
         }
         ++gamblePlaces[left][place];
-        const bool won = table.machine.state().winAmount == 2 * before;
+        const bool won = table.state().winAmount == 2 * before;
         ASSERT_EQ(won, choice == GambleChoice::Red ? card <= 26 : card >= 27);
         (choice == GambleChoice::Red ? redWins : blackWins) += won ? 1 : 0;
         if (won) {

@@ -17,6 +17,7 @@
 #include "toolkit/picturenames.h"
 
 #include "cards.h"
+#include "machineprobe.h"
 #include "recordingpresenter.h"
 
 namespace quorvel::testing {
@@ -96,16 +97,25 @@ public:
 // A table as the start screen leaves it: the cover id set, every write recorded.
 struct Table {
     Table()
-        : random(1234, [] { return std::uint64_t{1}; }), machine(form, player, pictures, random) {
-        form.Label1.setCaption("101");
+        : random(1234, [] { return std::uint64_t{1}; }),
+          machine(form, player, pictures, random),
+          probe(machine) {
         form.setPresenter(&recorder);
+    }
+    engine::TableState& state() { return probe.state(); }
+    // The settings with one of them changed.
+    template <typename Change>
+    void changeSettings(Change change) {
+        engine::Settings settings = machine.settings();
+        change(settings);
+        machine.setSettings(settings);
     }
     // Plays one game to the draw with the given dealt hand and holds (bit k holds
     // position k).
     void drawWith(int bet, const char* dealt, unsigned holds = 0b11111) {
         machine.placeBet(bet);
         const auto codes = hand(dealt);
-        std::copy(codes.begin(), codes.end(), machine.state().hand.begin());
+        std::copy(codes.begin(), codes.end(), state().hand.begin());
         for (int k = 0; k < 5; ++k) {
             if (holds & (1u << k)) {
                 machine.toggleHold(k);
@@ -119,6 +129,7 @@ struct Table {
     FakePictures pictures;
     engine::Random random;
     engine::Machine machine;
+    engine::MachineProbe probe;
     RecordingPresenter recorder;
 };
 
@@ -128,12 +139,7 @@ struct Table {
 inline engine::CardCode nextGambleCard(const engine::Random& random,
                                        const engine::TableState& state) {
     auto inGame = [&state](engine::CardCode code) {
-        for (const auto* cards : {&state.hand, &state.previousHand}) {
-            if (std::find(cards->begin(), cards->begin() + 5, code) != cards->begin() + 5) {
-                return true;
-            }
-        }
-        return false;
+        return engine::isAmong(state.hand, 5, code) || engine::isAmong(state.previousHand, 5, code);
     };
     engine::Random copy = random;
     engine::CardCode card = 0;

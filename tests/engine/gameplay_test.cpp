@@ -20,7 +20,7 @@ using toolkit::Property;
 // Replaces the dealt hand, as if the deal had given these cards.
 void rig(Table& table, const char* cards) {
     const auto codes = hand(cards);
-    std::copy(codes.begin(), codes.end(), table.machine.state().hand.begin());
+    std::copy(codes.begin(), codes.end(), table.state().hand.begin());
 }
 
 void holdAll(Table& table) {
@@ -49,7 +49,7 @@ void winWith(Table& table, int bet, const char* cards) {
     rig(table, cards);
     holdAll(table);
     table.machine.draw();
-    ASSERT_GT(table.machine.state().winAmount, 0) << cards;
+    ASSERT_GT(table.state().winAmount, 0) << cards;
 }
 
 // Every way through a game, with the phase after each step.
@@ -98,7 +98,7 @@ TEST(Game, ALosingDrawEndsWithGameOverAndOpensTheCoins) {
     holdAll(table);
     table.machine.draw();
     const auto& form = table.form;
-    EXPECT_EQ(table.machine.state().winAmount, 0);
+    EXPECT_EQ(table.state().winAmount, 0);
     EXPECT_TRUE(form.GameOver.Visible());
     EXPECT_TRUE(form.Signatur.Visible());
     EXPECT_EQ(form.GameOver.Top(), 1300);
@@ -109,7 +109,7 @@ TEST(Game, ALosingDrawEndsWithGameOverAndOpensTheCoins) {
     for (int k = 0; k < 5; ++k) {
         EXPECT_FALSE(form.card(k).Enabled());
     }
-    EXPECT_EQ(table.machine.state().credits, -2);
+    EXPECT_EQ(table.state().credits, -2);
     EXPECT_EQ(form.Wert_cr.Caption(), "-2");
 }
 
@@ -126,7 +126,7 @@ TEST(Game, AWinTakenGoesIntoTheCredits) {
     table.player.calls.clear();
     table.machine.takeWin();
     EXPECT_EQ(table.player.played(), std::vector<std::string>{"stest8.wav"});
-    EXPECT_EQ(table.machine.state().credits, 21);
+    EXPECT_EQ(table.state().credits, 21);
     EXPECT_EQ(form.Wert_cr.Caption(), "21");
     EXPECT_EQ(form.Wert_cr.ForeColor(), 0x00FF00u);
     EXPECT_EQ(form.Wert_of_win.Caption(), "24");
@@ -156,7 +156,7 @@ TEST(Game, FiveRightGuessesOnARoyalFlushCollect128000WithoutTake) {
         table.machine.gambleTurn(rightGuess(table));
         EXPECT_EQ(table.form.Wert_rf.Caption(), doubled[static_cast<std::size_t>(turn)]);
         EXPECT_EQ(table.form.gamble.Picture().name,
-                  toolkit::pictures::faceName(table.machine.state().gambleCard));
+                  toolkit::pictures::faceName(table.state().gambleCard));
         if (turn < 4) {
             EXPECT_EQ(table.form.Wert_of_win.Caption(), "0");
             EXPECT_TRUE(table.form.Comm_Take.Enabled());
@@ -164,7 +164,7 @@ TEST(Game, FiveRightGuessesOnARoyalFlushCollect128000WithoutTake) {
         }
     }
     EXPECT_EQ(table.player.played(), (std::vector<std::string>{"Correct.wav", "T_Harp.wav"}));
-    EXPECT_EQ(table.machine.state().credits, -5 + 128000);
+    EXPECT_EQ(table.state().credits, -5 + 128000);
     EXPECT_EQ(table.form.Wert_of_win.Caption(), "128000");
     EXPECT_TRUE(table.form.YOUWIN.Visible());
     EXPECT_FALSE(table.form.Comm_Take.Enabled());
@@ -184,8 +184,8 @@ TEST(Game, AWrongGuessLosesTheWin) {
     table.machine.gambleTurn(wrongGuess(table));
 
     EXPECT_EQ(table.form.Wert_tp.Caption(), "0");
-    EXPECT_EQ(table.machine.state().winAmount, 0);
-    EXPECT_EQ(table.machine.state().credits, -2);
+    EXPECT_EQ(table.state().winAmount, 0);
+    EXPECT_EQ(table.state().credits, -2);
     EXPECT_EQ(table.form.Wert_of_win.Caption(), "0");
     EXPECT_TRUE(table.form.GameOver.Visible());
     EXPECT_EQ(table.form.GameOver.Top(), 1300);
@@ -205,7 +205,7 @@ TEST(Game, JacksOrBetterDoubledTwiceThenTaken) {
     table.machine.gambleTurn(rightGuess(table));
     EXPECT_EQ(table.form.Wert_pr.Caption(), "4");
     table.machine.takeWin();
-    EXPECT_EQ(table.machine.state().credits, -1 + 4);
+    EXPECT_EQ(table.state().credits, -1 + 4);
     EXPECT_EQ(table.form.Wert_of_win.Caption(), "4");
     EXPECT_FALSE(table.form.red.Enabled());
     EXPECT_EQ(table.form.red.BackColor(), 0xC0C0FFu);
@@ -216,12 +216,12 @@ TEST(Game, HoldingAllFiveMovesNothingAndPaysTheDealtHand) {
     table.machine.placeBet(1);
     rig(table, "AD AH AS AC 2H");
     holdAll(table);
-    const auto dealt = table.machine.state().hand;
+    const auto dealt = table.state().hand;
     table.recorder.clear();
     table.machine.draw();
     EXPECT_TRUE(table.recorder.controlsWriting(Property::Top).empty());
-    EXPECT_EQ(table.machine.state().hand, dealt);
-    EXPECT_EQ(table.machine.state().winAmount, 25);
+    EXPECT_EQ(table.state().hand, dealt);
+    EXPECT_EQ(table.state().winAmount, 25);
     for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(table.form.card(k).Top(), 4500);
     }
@@ -231,9 +231,9 @@ TEST(Game, HoldingNoneReplacesAllFiveWithUnseenCards) {
     Table table;
     for (int game = 0; game < 200; ++game) {
         table.machine.placeBet(1);
-        const auto dealt = table.machine.state().hand;
+        const auto dealt = table.state().hand;
         table.machine.draw();
-        const auto& drawn = table.machine.state().hand;
+        const auto& drawn = table.state().hand;
         std::set<int> all(dealt.begin(), dealt.begin() + 5);
         all.insert(drawn.begin(), drawn.begin() + 5);
         ASSERT_EQ(all.size(), 10u) << "game " << game;
@@ -251,24 +251,22 @@ TEST(Game, ACardClickedTwiceIsNotHeld) {
     table.machine.placeBet(1);
     table.machine.toggleHold(2);
     EXPECT_EQ(table.form.Bild3.Top(), 4500);
-    EXPECT_EQ(table.machine.state().heldFlag[2], -1);
-    EXPECT_EQ(table.machine.state().holdMark[2], 1);
+    EXPECT_TRUE(table.machine.state().held[2]);
     table.machine.toggleHold(2);
     EXPECT_EQ(table.form.Bild3.Top(), 5000);
-    EXPECT_EQ(table.machine.state().heldFlag[2], 0);
-    EXPECT_EQ(table.machine.state().holdMark[2], 0);
+    EXPECT_FALSE(table.machine.state().held[2]);
     // Holding never shows a HELD mark.
     EXPECT_FALSE(table.form.held1[2].Visible());
 
-    const CardCode dealt = table.machine.state().hand[2];
+    const CardCode dealt = table.state().hand[2];
     table.machine.draw();
-    EXPECT_NE(table.machine.state().hand[2], dealt);
+    EXPECT_NE(table.state().hand[2], dealt);
 }
 
 TEST(Game, ASpeedChosenBetweenDealAndDrawIsUsedByTheDraw) {
     Table table;
     table.machine.placeBet(1);
-    table.form.gamespeed.setCaption("1");
+    table.changeSettings([](engine::Settings& s) { s.speed = 1; });
     table.machine.toggleHold(0);
     table.machine.toggleHold(1);
     table.machine.toggleHold(2);
@@ -277,7 +275,7 @@ TEST(Game, ASpeedChosenBetweenDealAndDrawIsUsedByTheDraw) {
     table.machine.draw();
     // Bild5 slides out in 3600 steps and drops in 4501.
     EXPECT_EQ(table.recorder.valuesOf("Bild5", Property::Top).size(), 3600u + 4501u);
-    EXPECT_EQ(table.machine.state().speedStep, 1);
+    EXPECT_EQ(table.state().speedStep, 1);
 }
 
 TEST(Game, TheDrawSlidesEveryCardOutBeforeAnyDropsIn) {
@@ -313,14 +311,14 @@ class Gather : public ::testing::TestWithParam<GatherRow> {};
 TEST_P(Gather, FansTheCardsIntoAPileAtTheLeft) {
     Table table;
     winWith(table, 1, "KH KD KS 4C 4H");
-    table.form.gamespeed.setCaption(std::to_string(GetParam().speed));
+    table.changeSettings([&](engine::Settings& s) { s.speed = GetParam().speed; });
     table.machine.startGamble();
     for (int k = 0; k < 5; ++k) {
         const auto [top, left] = GetParam().ends[static_cast<std::size_t>(k)];
         EXPECT_EQ(table.form.card(k).Top(), top) << "Bild" << k + 1;
         EXPECT_EQ(table.form.card(k).Left(), left) << "Bild" << k + 1;
     }
-    EXPECT_EQ(table.machine.state().heldFlag, (TableState::Cells{}));
+    EXPECT_TRUE(table.machine.state().held.none());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -334,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Game, AYouWinBannerUsesTheSpeedCopiedAtTheDraw) {
     Table table;
     winWith(table, 1, "KH KD KS 4C 4H");
-    table.form.gamespeed.setCaption("1");
+    table.changeSettings([](engine::Settings& s) { s.speed = 1; });
     table.recorder.clear();
     table.machine.takeWin();
     EXPECT_EQ(table.recorder.valuesOf("YOUWIN", Property::Top).size(), 1u + 26u);
@@ -343,9 +341,9 @@ TEST(Game, AYouWinBannerUsesTheSpeedCopiedAtTheDraw) {
 TEST(Game, CreditsSaturateAtTheUpperLimit) {
     Table table;
     winWith(table, 5, "AH KH QH JH TH");
-    table.machine.state().credits = std::numeric_limits<std::int32_t>::max() - 10;
+    table.state().credits = std::numeric_limits<std::int32_t>::max() - 10;
     table.machine.takeWin();
-    EXPECT_EQ(table.machine.state().credits, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(table.state().credits, std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(table.form.Wert_cr.Caption(), "2147483647");
 }
 

@@ -111,11 +111,11 @@ TEST(ClassifyAllHands, ResultDoesNotDependOnTheOrderOfPositions) {
 }
 
 TEST(RankSuitGrid, MarksOnlyCardsAndKeepsTheSpareRowsEmpty) {
-    TableState state;
-    state.hand = {1, 13, 40,
-                  0, 53, 0};  // ace of hearts, two of hearts, ace of clubs, two non-cards
-    buildRankSuitGrid(state);
-    buildCardSuitRank(state);
+    HandTables state;
+    const Hand cards = {1, 13, 40, 0,
+                        53};  // ace of hearts, two of hearts, ace of clubs, two non-cards
+    buildRankSuitGrid(state, cards);
+    buildCardSuitRank(state, cards);
     int marks = 0;
     for (const auto& row : state.rankSuitGrid) {
         for (auto cell : row) {
@@ -135,8 +135,8 @@ TEST(RankSuitGrid, MarksOnlyCardsAndKeepsTheSpareRowsEmpty) {
 
     clearRankSuitGrid(state);
     clearCardSuitRank(state);
-    EXPECT_EQ(state.rankSuitGrid, TableState{}.rankSuitGrid);
-    EXPECT_EQ(state.cardRank, TableState{}.cardRank);
+    EXPECT_EQ(state.rankSuitGrid, HandTables{}.rankSuitGrid);
+    EXPECT_EQ(state.cardRank, HandTables{}.cardRank);
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ class MotionsAtSpeed : public ::testing::TestWithParam<int> {};
 TEST_P(MotionsAtSpeed, FlyInDropsEachBackFromZeroToFiveThousand) {
     const int speed = GetParam();
     Table table;
-    table.machine.state().speedStep = static_cast<std::int16_t>(speed);
-    table.machine.flyInBacks();
+    table.state().speedStep = speed;
+    table.probe.flyInBacks();
 
     const int steps = 5000 / speed + 1;
     for (const char* card : {"Bild1", "Bild2", "Bild3", "Bild4", "Bild5"}) {
@@ -55,7 +55,7 @@ TEST_P(MotionsAtSpeed, FlyInDropsEachBackFromZeroToFiveThousand) {
     // One card falls completely before the next starts, each showing the back first.
     EXPECT_EQ(table.recorder.changes().front().control, "Bild1");
     EXPECT_EQ(table.recorder.changes().front().property, Property::Picture);
-    EXPECT_EQ(table.machine.state().flyDistance, 5000);
+    EXPECT_EQ(table.state().flyDistance, 5000);
     EXPECT_EQ(table.form.Bild3.Picture().name, "101");
 }
 
@@ -63,9 +63,9 @@ TEST_P(MotionsAtSpeed, GameOverIsPlacedHiddenAndShownFromItsFirstStep) {
     const int speed = GetParam();
     Table table;
     table.form.GameOver.setVisible(false);
-    table.machine.state().speedStep = static_cast<std::int16_t>(speed);
+    table.state().speedStep = speed;
     table.recorder.clear();
-    table.machine.showGameOverBanner();
+    table.probe.showGameOverBanner();
 
     const auto& changes = table.recorder.changes();
     ASSERT_GE(changes.size(), 3u);
@@ -83,8 +83,8 @@ TEST_P(MotionsAtSpeed, GameOverIsPlacedHiddenAndShownFromItsFirstStep) {
 TEST_P(MotionsAtSpeed, YouWinIsShownBeforeItIsPlaced) {
     const int speed = GetParam();
     Table table;
-    table.machine.state().speedStep = static_cast<std::int16_t>(speed);
-    table.machine.showYouWinBanner();
+    table.state().speedStep = speed;
+    table.probe.showYouWinBanner();
 
     const auto& changes = table.recorder.changes();
     EXPECT_EQ(changes[0].property, Property::Visible);
@@ -98,12 +98,14 @@ TEST_P(MotionsAtSpeed, YouWinIsShownBeforeItIsPlaced) {
 INSTANTIATE_TEST_SUITE_P(SlowNormalFast, MotionsAtSpeed, ::testing::Values(1, 50, 100),
                          [](const auto& row) { return testing::speedName(row.param); });
 
-TEST(ReadSpeedStep, TakesTheGameSpeedLabelAndNeverDividesByZero) {
+TEST(ReadSpeedStep, TakesTheGameSpeedAndNeverDividesByZero) {
     Table table;
-    for (auto [caption, step] : {std::pair{"1", 1}, {"50", 50}, {"100", 100}, {"0", 1}, {"", 1}}) {
-        table.form.gamespeed.setCaption(caption);
-        table.machine.readSpeedStep();
-        EXPECT_EQ(table.machine.state().speedStep, step) << '"' << caption << '"';
+    for (auto [speed, step] :
+         {std::pair{1, 1}, {50, 50}, {100, 100}, {0, 1}, {-7, 1}, {9999, 5000}}) {
+        table.changeSettings([speed = speed](engine::Settings& s) { s.speed = speed; });
+        table.probe.readSpeedStep();
+        EXPECT_EQ(table.state().speedStep, step) << speed;
+        EXPECT_EQ(table.form.gamespeed.Caption(), std::to_string(speed));
     }
 }
 

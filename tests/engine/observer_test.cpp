@@ -6,6 +6,9 @@
 
 #include <map>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "cards.h"
 #include "fakes.h"
@@ -60,7 +63,7 @@ protected:
         table.machine.placeBet(bet);
         EXPECT_EQ(table.machine.phase(), Phase::Holding);
         const auto codes = hand(cards);
-        std::copy(codes.begin(), codes.end(), table.machine.state().hand.begin());
+        std::copy(codes.begin(), codes.end(), table.state().hand.begin());
         for (int k = 0; k < 5; ++k) {
             table.machine.toggleHold(k);
         }
@@ -81,7 +84,7 @@ protected:
         EXPECT_EQ(form.GameOver.Visible(), !won);
         EXPECT_EQ(form.red.BackColor(), toolkit::Form1Model::kRedIdle);
         EXPECT_EQ(form.Black.BackColor(), toolkit::Form1Model::kBlackIdle);
-        EXPECT_EQ(table.machine.state().credits, credits);
+        EXPECT_EQ(table.state().credits, credits);
         EXPECT_EQ(form.Wert_cr.Caption(), std::to_string(credits));
     }
 
@@ -139,6 +142,65 @@ TEST_P(FailingObserver, EveryGamePaysAndEndsAsIfNobodyWatched) {
     EXPECT_EQ(observer.calls[Callback::GambleTurnPlayed], 7);
     EXPECT_EQ(observer.calls[Callback::GameEnded], 5);
     EXPECT_EQ(observer.calls[Callback::GameAbandoned], 1);
+}
+
+// Records the phase the machine reports as each callback arrives: inside the handler
+// that calls it, the phase already says where the game now stands.
+class PhaseWatcher : public GameObserver {
+public:
+    explicit PhaseWatcher(const Machine& machine) : machine_(machine) {}
+
+    void betPlaced(int) override { seen.emplace_back("betPlaced", machine_.phase()); }
+    void handDrawn(const std::array<CardCode, 5>&, unsigned, std::optional<Category>,
+                   std::int32_t) override {
+        seen.emplace_back("handDrawn", machine_.phase());
+    }
+    void gambleTurnPlayed(bool, std::int32_t) override {
+        seen.emplace_back("gambleTurnPlayed", machine_.phase());
+    }
+    void gameEnded(std::int32_t, std::int32_t) override {
+        seen.emplace_back("gameEnded", machine_.phase());
+    }
+    void gameAbandoned(std::int32_t, std::int32_t) override {
+        seen.emplace_back("gameAbandoned", machine_.phase());
+    }
+
+    std::vector<std::pair<std::string, Phase>> seen;
+
+private:
+    const Machine& machine_;
+};
+
+TEST(ObserverSeesThePhase, AsTheHandlerHasJustSetIt) {
+    Table table;
+    PhaseWatcher watcher(table.machine);
+    table.machine.setObserver(&watcher);
+    using Seen = std::vector<std::pair<std::string, Phase>>;
+
+    // A winning draw: Deciding already, though TAKE WIN is not yet enabled.
+    table.drawWith(1, "KH KD KS 4C 4H");
+    EXPECT_EQ(watcher.seen, (Seen{{"betPlaced", Phase::Holding}, {"handDrawn", Phase::Deciding}}));
+
+    watcher.seen.clear();
+    table.machine.startGamble();
+    auto guess = [&table](bool right) {
+        const bool red = isRed(nextGambleCard(table));
+        table.machine.gambleTurn(red == right ? GambleChoice::Red : GambleChoice::Black);
+    };
+    guess(true);
+    guess(false);
+    // A right guess stays in the gamble; a wrong one has settled the game before its news.
+    ASSERT_GE(watcher.seen.size(), 3u);
+    EXPECT_EQ(watcher.seen[0],
+              (std::pair<std::string, Phase>{"gambleTurnPlayed", Phase::Gambling}));
+    EXPECT_EQ(watcher.seen.back(), (std::pair<std::string, Phase>{"gameEnded", Phase::Idle}));
+
+    // A losing draw is settled as DRAW goes off: Idle when the news comes.
+    watcher.seen.clear();
+    table.drawWith(1, "2H 5D 9S JC KH");
+    EXPECT_EQ(watcher.seen, (Seen{{"betPlaced", Phase::Holding},
+                                  {"handDrawn", Phase::Idle},
+                                  {"gameEnded", Phase::Idle}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

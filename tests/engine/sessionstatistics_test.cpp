@@ -255,7 +255,7 @@ TEST_P(FailingAnalyzer, StatisticsCountOnWithoutRatingHoldsAndStopAsking) {
     table.drawWith(5, "JH JD 2S 8C 9H");  // jacks, 5
     table.machine.takeWin();
 
-    EXPECT_EQ(table.machine.state().credits, 16 - 2 - 1 + 5 - 5);
+    EXPECT_EQ(table.state().credits, 16 - 2 - 1 + 5 - 5);
     EXPECT_EQ(statistics.games(), 3);
     EXPECT_EQ(statistics.coinsBet(), 8);
     EXPECT_EQ(statistics.coinsWon(), 21);

@@ -171,7 +171,8 @@ protected:
     }
     void holdWhole(const char* cards) {
         const auto codes = hand(cards);
-        std::copy(codes.begin(), codes.end(), table.form.machine().state().hand.begin());
+        std::copy(codes.begin(), codes.end(),
+                  engine::MachineProbe(table.form.machine()).state().hand.begin());
         for (const char* card : {"Bild1", "Bild2", "Bild3", "Bild4", "Bild5"}) {
             QTest::mousePress(widget(card), Qt::LeftButton);
             QTest::mouseRelease(widget(card), Qt::LeftButton);

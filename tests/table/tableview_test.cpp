@@ -92,9 +92,29 @@ TEST(TableView, MirrorsEveryKindOfChangeAtOnce) {
 
 TEST(TableView, CoverChosenLaterShowsOnTheNextBack) {
     TableWindow table;
+    table.form.coin1_Click();
     table.form.setCover("105");
-    table.form.machine().showCardBack(table.form.model().gamble);
-    EXPECT_EQ(table.widget("gamble")->property("picture").toString(), QStringLiteral("105"));
+    // The draw turns each card it replaces to its back before it slides out.
+    std::vector<QString> shown;
+    QWidget* bild1 = table.widget("Bild1");
+    struct Watch : toolkit::Presenter {
+        Watch(toolkit::Presenter& view, QWidget* widget, std::vector<QString>& shown)
+            : view(view), widget(widget), shown(shown) {}
+        void propertyChanged(const toolkit::Control& control, toolkit::Property property) override {
+            view.propertyChanged(control, property);
+            if (property == toolkit::Property::Picture && control.name() == "Bild1") {
+                shown.push_back(widget->property("picture").toString());
+            }
+        }
+        toolkit::Presenter& view;
+        QWidget* widget;
+        std::vector<QString>& shown;
+    } watch(table.form.view(), bild1, shown);
+    table.form.model().setPresenter(&watch);
+    table.form.GIVE_Click();
+    table.form.model().setPresenter(&table.form.view());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), QStringLiteral("105"));
 }
 
 // A motion is held on screen once per design pixel a control has moved: the slow

@@ -170,8 +170,8 @@ TEST(WholeGame, ARightPressHoldsBild1ButNotBild3) {
     game.click("Bild3", Qt::RightButton);
     EXPECT_LT(game.widget("Bild1")->y(), top1) << "any button on Bild1 holds it";
     EXPECT_EQ(game.widget("Bild3")->y(), top3) << "only the left button holds Bild3";
-    EXPECT_EQ(game.form.machine().state().heldFlag[0], -1);
-    EXPECT_EQ(game.form.machine().state().heldFlag[2], 0);
+    EXPECT_TRUE(game.form.machine().state().held[0]);
+    EXPECT_FALSE(game.form.machine().state().held[2]);
 }
 
 }  // namespace
