@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "tableaccessibility.h"
 #include "tablefonts.h"
 
 namespace quorvel::table {
@@ -26,14 +27,36 @@ QPixmap drawnPicture(PictureStore& store, const toolkit::PictureRef& picture, do
 }
 
 LabelWidget::LabelWidget(const toolkit::Label& label, QWidget* parent)
-    : QWidget(parent), label_(label), text_(QString::fromStdString(label.Caption())) {
+    : QWidget(parent),
+      label_(label),
+      text_(QString::fromStdString(label.Caption())),
+      foreColor_(foreColor()) {
+    installTableAccessibility();
     setObjectName(QString::fromStdString(label.qualifiedName()));
     setToolTip(QString::fromStdString(label.ToolTipText()));
 }
 
 void LabelWidget::sync(toolkit::Property property) {
     if (property == toolkit::Property::Caption) {
+        const QString before = text_;
         text_ = QString::fromStdString(label_.Caption());
+        if (text_ != before) {
+            captionChanged(*this);
+        }
+    } else if (property == toolkit::Property::ForeColor) {
+        const int before = foreColor_;
+        foreColor_ = foreColor();
+        if (foreColor_ != before) {
+            foreColourChanged(*this, before);
+        }
+    }
+}
+
+void LabelWidget::setVisible(bool visible) {
+    const bool wasHidden = isHidden();
+    QWidget::setVisible(visible);
+    if (visible && wasHidden) {
+        labelShown(*this);
     }
 }
 
@@ -60,13 +83,19 @@ void LabelWidget::paintEvent(QPaintEvent*) {
 }
 
 ImageWidget::ImageWidget(const toolkit::Image& image, PictureStore& store, QWidget* parent)
-    : QWidget(parent), image_(image), store_(store) {
+    : QWidget(parent), image_(image), picture_(picture()), store_(store) {
+    installTableAccessibility();
     setObjectName(QString::fromStdString(image.qualifiedName()));
 }
 
 void ImageWidget::sync(toolkit::Property property) {
     if (property == toolkit::Property::Picture) {
         render();
+        const QString before = picture_;
+        picture_ = picture();
+        if (picture_ != before) {
+            pictureChanged(*this);
+        }
     }
 }
 
@@ -79,6 +108,10 @@ void ImageWidget::resizeEvent(QResizeEvent*) {
     if (image_.Stretch()) {
         render();
     }
+}
+
+void ImageWidget::moveEvent(QMoveEvent*) {
+    cardMoved(*this);
 }
 
 void ImageWidget::render() {
@@ -111,6 +144,11 @@ void ImageWidget::paintEvent(QPaintEvent*) {
 void ImageWidget::mousePressEvent(QMouseEvent* event) {
     leftDown_ = event->button() == Qt::LeftButton;
     emit mousePressed(event->button());
+}
+
+void ImageWidget::click() {
+    emit mousePressed(Qt::LeftButton);
+    emit clicked();
 }
 
 void ImageWidget::mouseReleaseEvent(QMouseEvent* event) {

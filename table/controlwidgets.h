@@ -55,6 +55,7 @@ public:
 
     void sync(toolkit::Property property) override;
     void rescale(const TableScale& scale) override;
+    void setVisible(bool visible) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -62,6 +63,8 @@ protected:
 private:
     const toolkit::Label& label_;
     QString text_;
+    // The colour last synced, for the accessibility's lit paytable line.
+    int foreColor_;
     QFont font_;
 };
 
@@ -81,6 +84,9 @@ public:
     void sync(toolkit::Property property) override;
     void rescale(const TableScale& scale) override;
 
+    // What a left click does, for a player who acts through a screen reader.
+    void click();
+
 signals:
     void mousePressed(Qt::MouseButton button);
     void clicked();
@@ -88,6 +94,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -96,6 +103,8 @@ private:
     const QPixmap& rendered();
 
     const toolkit::Image& image_;
+    // The picture last synced: a write of the same one changes nothing a reader hears.
+    QString picture_;
     PictureStore& store_;
     double factor_ = 1.0;
     // Drawn when first painted, so that a hidden image or a size about to change

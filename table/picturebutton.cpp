@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "tableaccessibility.h"
+
 namespace quorvel::table {
 
 PictureButton::PictureButton(const toolkit::CommandButton& button, PictureStore& store,
@@ -33,6 +35,8 @@ PictureButton::PictureButton(const toolkit::CommandButton& button, PictureStore&
         // Tab reaches the table's buttons and Space presses them, as any button's;
         // the focus mark shows only once the keyboard has moved the focus.
         setFocusPolicy(Qt::StrongFocus);
+        // Their pictures say what they do; a screen reader needs it in words.
+        nameTableButton(*this);
     }
 }
 

@@ -1,0 +1,489 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tableaccessibility.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHash>
+#include <array>
+#include <bitset>
+#include <string_view>
+
+#include "toolkit/picturenames.h"
+
+#include "controlwidgets.h"
+
+namespace quorvel::table {
+namespace {
+
+namespace pictures = toolkit::pictures;
+
+// The colour evaluateHand writes into the value of the line the hand makes; the
+// others are grey.
+constexpr int kLitColour = 0xFFFFFF;
+
+// A paytable line: its hand's label, its value's label and the hand in words.
+struct PaytableLine {
+    std::string_view hand;
+    std::string_view value;
+    const char* words;
+};
+constexpr std::array<PaytableLine, 9> kPaytable{{
+    {"Label_royalflush", "Wert_rf", "Royal flush"},
+    {"Label_straightflush", "wert_sf", "Straight flush"},
+    {"Label_4ofakind", "Wert_4k", "Four of a kind"},
+    {"Label_fullhouse", "Wert_fh", "Full house"},
+    {"Label_flush", "Wert_fl", "Flush"},
+    {"Label_straight", "Wert_st", "Straight"},
+    {"Label_3ofakind", "Wert_3k", "Three of a kind"},
+    {"Label_twopairs", "Wert_tp", "Two pairs"},
+    {"Label_prjorbetter", "Wert_pr", "Pair of jacks or better"},
+}};
+
+// A display: its caption's label, its value's label and what it counts.
+struct Display {
+    std::string_view caption;
+    std::string_view value;
+    const char* words;
+};
+constexpr std::array<Display, 3> kDisplays{{
+    {"Label_credits", "Wert_cr", "Credits"},
+    {"Label_win", "Wert_of_win", "Win"},
+    {"Label_bet", "Wert_of_bet", "Bet"},
+}};
+
+constexpr std::array<const char*, 4> kSuits = {"hearts", "diamonds", "spades", "clubs"};
+constexpr std::array<const char*, 13> kRanks = {"Ace", "King", "Queen", "Jack", "10", "9", "8",
+                                                "7",   "6",    "5",     "4",    "3",  "2"};
+
+const char* const kHoldersName = "quorvelHeldCards";
+
+bool named(const QObject& object, std::string_view name) {
+    return object.objectName() == QLatin1String(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+const PaytableLine* lineOfValue(const QObject& label) {
+    for (const PaytableLine& line : kPaytable) {
+        if (named(label, line.value)) {
+            return &line;
+        }
+    }
+    return nullptr;
+}
+
+const PaytableLine* lineOfHand(const QObject& label) {
+    for (const PaytableLine& line : kPaytable) {
+        if (named(label, line.hand)) {
+            return &line;
+        }
+    }
+    return nullptr;
+}
+
+const Display* displayOfValue(const QObject& label) {
+    for (const Display& display : kDisplays) {
+        if (named(label, display.value)) {
+            return &display;
+        }
+    }
+    return nullptr;
+}
+
+const Display* displayOfCaption(const QObject& label) {
+    for (const Display& display : kDisplays) {
+        if (named(label, display.caption)) {
+            return &display;
+        }
+    }
+    return nullptr;
+}
+
+bool isBanner(const QObject& label) {
+    return named(label, "YOUWIN") || named(label, "GameOver");
+}
+
+// Labels that show a number: the displays' and the paytable's values.
+bool showsNumber(const QObject& label) {
+    return displayOfValue(label) != nullptr || lineOfValue(label) != nullptr;
+}
+
+bool lit(const LabelWidget& label, int foreColour) {
+    return lineOfValue(label) != nullptr && foreColour == kLitColour;
+}
+
+// The card's place 0..4 for Bild1 .. Bild5; -1 for any other picture.
+int cardPosition(const QObject& image) {
+    const QString name = image.objectName();
+    if (name.size() == 5 && name.startsWith(QLatin1String("Bild"))) {
+        const int digit = name.at(4).digitValue();
+        if (digit >= 1 && digit <= 5) {
+            return digit - 1;
+        }
+    }
+    return -1;
+}
+
+// The card code 1..52 a face picture shows; 0 for anything else.
+int faceCode(const QString& picture) {
+    static const QHash<QString, int> codes = [] {
+        QHash<QString, int> made;
+        for (int code = 1; code <= 52; ++code) {
+            made.insert(QString::fromStdString(pictures::faceName(code)), code);
+        }
+        return made;
+    }();
+    return codes.value(picture.toUpper(), 0);
+}
+
+bool isBack(const QString& picture) {
+    for (std::string_view back : pictures::kBacks) {
+        if (picture.compare(QLatin1String(back.data(), static_cast<qsizetype>(back.size())),
+                            Qt::CaseInsensitive) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The machine's holds, kept as a child of the table window, and what the cards last
+// reported of them.
+class HeldCardsHolder : public QObject {
+public:
+    HeldCardsHolder(HeldCards source, QObject* parent) : QObject(parent) {
+        setObjectName(QLatin1String(kHoldersName));
+        setSource(std::move(source));
+    }
+    void setSource(HeldCards source) {
+        held_ = std::move(source);
+        for (int position = 0; position < 5; ++position) {
+            reported_[static_cast<std::size_t>(position)] = held(position);
+        }
+    }
+    bool held(int position) const { return held_ && held_(position); }
+    // Whether the card's hold differs from what was reported, taking the new one as
+    // reported.
+    bool changed(int position) {
+        const bool now = held(position);
+        const auto bit = static_cast<std::size_t>(position);
+        if (reported_[bit] == now) {
+            return false;
+        }
+        reported_[bit] = now;
+        return true;
+    }
+
+private:
+    HeldCards held_;
+    std::bitset<5> reported_;
+};
+
+HeldCardsHolder* holderFor(const QWidget& widget) {
+    for (const QWidget* above = &widget; above != nullptr; above = above->parentWidget()) {
+        QObject* found =
+            above->findChild<QObject*>(QLatin1String(kHoldersName), Qt::FindDirectChildrenOnly);
+        if (auto* holder = dynamic_cast<HeldCardsHolder*>(found)) {
+            return holder;
+        }
+    }
+    return nullptr;
+}
+
+QString labelName(const LabelWidget& label) {
+    const QString caption = label.text();
+    if (const PaytableLine* line = lineOfValue(label)) {
+        QString name = QStringLiteral("%1 %2").arg(QLatin1String(line->words), caption);
+        if (lit(label, label.foreColor())) {
+            // The lit line keeps its light after a lost gamble, showing 0.
+            name += caption.toInt() != 0 ? QStringLiteral(", winning hand")
+                                         : QStringLiteral(", the win gambled away");
+        }
+        return name;
+    }
+    if (const PaytableLine* line = lineOfHand(label)) {
+        return QLatin1String(line->words);
+    }
+    if (const Display* display = displayOfValue(label)) {
+        return QStringLiteral("%1 %2").arg(QLatin1String(display->words), caption);
+    }
+    if (const Display* display = displayOfCaption(label)) {
+        return QLatin1String(display->words);
+    }
+    return caption;
+}
+
+// A label of the table: the displays and the paytable's values carry their number as
+// a value too; the banners are notifications, which a reader speaks as they appear.
+class LabelInterface : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit LabelInterface(LabelWidget* label)
+        : QAccessibleWidget(
+              label, isBanner(*label) ? QAccessible::Notification : QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            const QString own = widget()->accessibleName();
+            return own.isEmpty() ? labelName(label()) : own;
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface && showsNumber(label())) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return label().text().toInt(); }
+    void setCurrentValue(const QVariant&) override {}  // shown, never set by the player
+    QVariant maximumValue() const override { return QVariant(); }
+    QVariant minimumValue() const override { return QVariant(); }
+    QVariant minimumStepSize() const override { return QVariant(); }
+
+private:
+    const LabelWidget& label() const { return *static_cast<const LabelWidget*>(object()); }
+};
+
+// One of the five cards: a toggle named by its face, checked while held. Qt's
+// AT-SPI bridge gives a checkable button the role of a push button, whose checked
+// state Orca never speaks; a check box's it does.
+class CardInterface : public QAccessibleWidget {
+public:
+    CardInterface(ImageWidget* card, int position)
+        : QAccessibleWidget(card, QAccessible::CheckBox), position_(position) {}
+
+    QString text(QAccessible::Text kind) const override {
+        switch (kind) {
+            case QAccessible::Name: {
+                const QString name = cardName(card().picture());
+                return name.isEmpty() ? QStringLiteral("no card") : name;
+            }
+            case QAccessible::Description:
+                return QStringLiteral("card %1 of 5").arg(position_ + 1);
+            default:
+                return QAccessibleWidget::text(kind);
+        }
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        const HeldCardsHolder* holder = holderFor(*widget());
+        state.checked = holder != nullptr && holder->held(position_);
+        return state;
+    }
+
+    QStringList actionNames() const override { return {toggleAction()}; }
+
+    void doAction(const QString& action) override {
+        // The same as a left click: the table decides whether it holds.
+        if (action == toggleAction() && widget()->isEnabled() && widget()->isVisible()) {
+            card().click();
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    ImageWidget& card() const { return *static_cast<ImageWidget*>(object()); }
+
+    int position_;
+};
+
+// Any other picture: the gamble card by its face and colour, the HELD marks, the
+// background.
+class PictureInterface : public QAccessibleWidget {
+public:
+    explicit PictureInterface(ImageWidget* image)
+        : QAccessibleWidget(image, QAccessible::Graphic) {}
+
+    // A picture control without a picture shows nothing: a reader passes it by.
+    QAccessible::Role role() const override {
+        return static_cast<const ImageWidget*>(object())->picture().isEmpty()
+                   ? QAccessible::Client
+                   : QAccessible::Graphic;
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        const QString own = QAccessibleWidget::text(kind);
+        if (!own.isEmpty()) {
+            return own;
+        }
+        const ImageWidget& image = *static_cast<const ImageWidget*>(object());
+        const QString name = image.objectName();
+        if (name == QLatin1String("gamble")) {
+            if (kind == QAccessible::Name) {
+                return cardName(image.picture());
+            }
+            if (kind == QAccessible::Description) {
+                const int code = faceCode(image.picture());
+                if (code == 0) {
+                    return QStringLiteral("gamble card");
+                }
+                // Hearts and diamonds, the first two suits, are the red ones.
+                return code <= 26 ? QStringLiteral("gamble card, red")
+                                  : QStringLiteral("gamble card, black");
+            }
+        }
+        if (name.startsWith(QLatin1String("held1(")) && kind == QAccessible::Name) {
+            return QStringLiteral("Held");
+        }
+        if (name == QLatin1String("Image2") && kind == QAccessible::Name &&
+            !image.picture().isEmpty()) {
+            return QStringLiteral("Background picture");
+        }
+        return own;
+    }
+};
+
+QAccessibleInterface* tableInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String(LabelWidget::staticMetaObject.className())) {
+        return new LabelInterface(static_cast<LabelWidget*>(object));
+    }
+    if (className == QLatin1String(ImageWidget::staticMetaObject.className())) {
+        auto* image = static_cast<ImageWidget*>(object);
+        const int position = cardPosition(*image);
+        if (position >= 0) {
+            return new CardInterface(image, position);
+        }
+        return new PictureInterface(image);
+    }
+    return nullptr;
+}
+
+void send(QObject* object, QAccessible::Event type) {
+    QAccessibleEvent event(object, type);
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace
+
+void installTableAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(tableInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void setHeldCards(QWidget& table, HeldCards held) {
+    QObject* found =
+        table.findChild<QObject*>(QLatin1String(kHoldersName), Qt::FindDirectChildrenOnly);
+    if (auto* holder = dynamic_cast<HeldCardsHolder*>(found)) {
+        holder->setSource(std::move(held));
+        return;
+    }
+    new HeldCardsHolder(std::move(held), &table);
+}
+
+void announceHolds(QWidget& table) {
+    HeldCardsHolder* holder = holderFor(table);
+    if (holder == nullptr) {
+        return;
+    }
+    for (int position = 0; position < 5; ++position) {
+        if (!holder->changed(position) || !QAccessible::isActive()) {
+            continue;
+        }
+        auto* widget = static_cast<QWidget*>(holder->parent());
+        if (auto* card =
+                widget->findChild<ImageWidget*>(QStringLiteral("Bild%1").arg(position + 1))) {
+            QAccessible::State changed;
+            changed.checked = true;
+            QAccessibleStateChangeEvent event(card, changed);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+}
+
+void nameTableButton(QAbstractButton& button) {
+    struct Naming {
+        const char* object;
+        const char* name;
+        const char* description;
+    };
+    static constexpr std::array<Naming, 10> kButtons{{
+        {"coin1", "Bet 1 coin", "Deals a hand for 1 coin"},
+        {"coin2", "Bet 2 coins", "Deals a hand for 2 coins"},
+        {"coin3", "Bet 3 coins", "Deals a hand for 3 coins"},
+        {"coin4", "Bet 4 coins", "Deals a hand for 4 coins"},
+        {"coin5", "Bet 5 coins", "Deals a hand for 5 coins"},
+        {"GIVE", "Draw", "Replaces the cards not held"},
+        {"red", "Red", "Guesses that the gamble card is red"},
+        {"Comm_Gamble", "Gamble", "Stakes the win on red or black: a right guess doubles it"},
+        {"Black", "Black", "Guesses that the gamble card is black"},
+        {"Comm_Take", "Take win", "Adds the win to the credits"},
+    }};
+    for (const Naming& naming : kButtons) {
+        if (button.objectName() == QLatin1String(naming.object)) {
+            button.setAccessibleName(QLatin1String(naming.name));
+            button.setAccessibleDescription(QLatin1String(naming.description));
+            return;
+        }
+    }
+}
+
+void captionChanged(LabelWidget& label) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    send(&label, QAccessible::NameChanged);
+    if (showsNumber(label)) {
+        QAccessibleValueChangeEvent event(&label, label.text().toInt());
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void foreColourChanged(LabelWidget& label, int before) {
+    if (QAccessible::isActive() && lit(label, before) != lit(label, label.foreColor())) {
+        send(&label, QAccessible::NameChanged);
+    }
+}
+
+void labelShown(LabelWidget& label) {
+    // A banner shown while the table is on screen is news; one shown with the window
+    // is part of what the window shows.
+    if (QAccessible::isActive() && isBanner(label) && label.window()->isVisible()) {
+        send(&label, QAccessible::Alert);
+    }
+}
+
+void pictureChanged(ImageWidget& image) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    send(&image, QAccessible::NameChanged);
+    if (image.objectName() == QLatin1String("gamble")) {
+        send(&image, QAccessible::DescriptionChanged);
+    }
+}
+
+void cardMoved(ImageWidget& image) {
+    // A card moves as it is held or let go: whoever keeps the holds may already have
+    // changed them.
+    if (QAccessible::isActive() && cardPosition(image) >= 0) {
+        if (QWidget* table = image.parentWidget()) {
+            announceHolds(*table);
+        }
+    }
+}
+
+QString cardName(const QString& picture) {
+    if (picture.isEmpty()) {
+        return {};
+    }
+    if (isBack(picture)) {
+        return QStringLiteral("card back");
+    }
+    const int code = faceCode(picture);
+    if (code == 0) {
+        return picture;
+    }
+    const auto index = static_cast<std::size_t>(code - 1);
+    return QStringLiteral("%1 of %2")
+        .arg(QLatin1String(kRanks[index % 13]), QLatin1String(kSuits[index / 13]));
+}
+
+}  // namespace quorvel::table

@@ -1,0 +1,394 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The table as a screen reader reads it, through Qt's accessibility: every control's
+// role, name and states, and the events sent while games are played by clicks.
+#include <gtest/gtest.h>
+
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <QAccessible>
+#include <QTest>
+#include <functional>
+#include <vector>
+
+#include "engine/random.h"
+#include "table/tableaccessibility.h"
+
+#include "tablewindow.h"
+
+// Names read as text when a comparison fails.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace quorvel::testing {
+namespace {
+
+const char* const kCards[] = {"Bild1", "Bild2", "Bild3", "Bild4", "Bild5"};
+const char* const kValueLabels[] = {"Wert_rf", "wert_sf", "Wert_4k", "Wert_fh", "Wert_fl",
+                                    "Wert_st", "Wert_3k", "Wert_tp", "Wert_pr"};
+
+// Where a dealt card rests, and a held one 500 twips above it.
+constexpr int kDealtTop = 5000;
+constexpr int kHeldTop = kDealtTop - 500;
+
+struct Recorded {
+    QString object;
+    QAccessible::Event type = QAccessible::InvalidEvent;
+    bool checkedChanged = false;
+    QVariant value;
+};
+
+// Every event the table sends while accessibility is active, as a reader would get it.
+std::vector<Recorded>& recorded() {
+    static std::vector<Recorded> events;
+    return events;
+}
+
+void record(QAccessibleEvent* event) {
+    Recorded entry;
+    entry.object = event->object() != nullptr ? event->object()->objectName() : QString();
+    entry.type = event->type();
+    if (event->type() == QAccessible::StateChanged) {
+        entry.checkedChanged =
+            static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked;
+    } else if (event->type() == QAccessible::ValueChanged) {
+        entry.value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+    }
+    recorded().push_back(entry);
+}
+
+// As a screen reader switches it on: the platform's accessibility, which the
+// offscreen platform has too, becomes active and events flow.
+void setAccessibilityActive(bool active) {
+    if (QPlatformAccessibility* platform =
+            QGuiApplicationPrivate::platformIntegration()->accessibility()) {
+        platform->setActive(active);
+    }
+}
+
+class AccessibleTable : public ::testing::Test {
+protected:
+    AccessibleTable() {
+        previous_ = QAccessible::installUpdateHandler(record);
+        setAccessibilityActive(true);
+        // On a fixed clock the games below are the same at every run.
+        table.form.random() = engine::Random(2026, [] { return std::uint64_t{7}; });
+        table.form.setGameSpeed(100);
+        table.form.setSoundOn(false);
+        // The holds as the raised cards show them while DRAW waits for them,
+        // standing in for the machine's.
+        table::setHeldCards(table.form.view(), [this](int position) {
+            const toolkit::Form1Model& model = table.form.model();
+            return model.GIVE.Enabled() && model.card(position).Top() == kHeldTop;
+        });
+        recorded().clear();
+        EXPECT_TRUE(QAccessible::isActive());
+    }
+    ~AccessibleTable() override {
+        setAccessibilityActive(false);
+        QAccessible::installUpdateHandler(previous_);
+        recorded().clear();
+    }
+
+    QAccessibleInterface* face(const char* name) {
+        QWidget* widget = table.widget(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget == nullptr ? nullptr : QAccessible::queryAccessibleInterface(widget);
+    }
+    QString name(const char* object) { return face(object)->text(QAccessible::Name); }
+    QString description(const char* object) { return face(object)->text(QAccessible::Description); }
+    bool checked(const char* card) { return face(card)->state().checked; }
+
+    void click(const char* name) { QTest::mouseClick(table.widget(name), Qt::LeftButton); }
+
+    int count(const char* object, QAccessible::Event type) {
+        int found = 0;
+        for (const Recorded& event : recorded()) {
+            found += event.object == QLatin1String(object) && event.type == type ? 1 : 0;
+        }
+        return found;
+    }
+    std::vector<Recorded> checkedChanges() {
+        std::vector<Recorded> changes;
+        for (const Recorded& event : recorded()) {
+            if (event.type == QAccessible::StateChanged && event.checkedChanged) {
+                changes.push_back(event);
+            }
+        }
+        return changes;
+    }
+    QVariant lastValue(const char* object) {
+        QVariant value;
+        for (const Recorded& event : recorded()) {
+            if (event.object == QLatin1String(object) && event.type == QAccessible::ValueChanged) {
+                value = event.value;
+            }
+        }
+        return value;
+    }
+
+    const char* litValueLabel() {
+        for (const char* label : kValueLabels) {
+            if (table.widget(label)->property("foreColor").toInt() == 0xFFFFFF) {
+                return label;
+            }
+        }
+        return nullptr;
+    }
+
+    // Plays games by clicks, holding nothing, until one ends as wanted.
+    bool playUntil(bool won) {
+        for (int game = 0; game < 200; ++game) {
+            click("coin1");
+            click("GIVE");
+            if (table.widget("Comm_Take")->isEnabled() == won) {
+                return true;
+            }
+            if (table.widget("Comm_Take")->isEnabled()) {
+                click("Comm_Take");
+            }
+        }
+        return false;
+    }
+
+    TableWindow table;
+
+private:
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+struct NameRow {
+    const char* object;
+    QAccessible::Role role;
+    const char* name;
+};
+
+TEST_F(AccessibleTable, EveryControlAPlayerNeedsHasItsRoleAndName) {
+    const NameRow rows[] = {
+        {"coin5", QAccessible::Button, "Bet 5 coins"},
+        {"coin4", QAccessible::Button, "Bet 4 coins"},
+        {"coin3", QAccessible::Button, "Bet 3 coins"},
+        {"coin2", QAccessible::Button, "Bet 2 coins"},
+        {"coin1", QAccessible::Button, "Bet 1 coin"},
+        {"GIVE", QAccessible::Button, "Draw"},
+        {"red", QAccessible::Button, "Red"},
+        {"Comm_Gamble", QAccessible::Button, "Gamble"},
+        {"Black", QAccessible::Button, "Black"},
+        {"Comm_Take", QAccessible::Button, "Take win"},
+        {"Label_credits", QAccessible::StaticText, "Credits"},
+        {"Wert_cr", QAccessible::StaticText, "Credits 0"},
+        {"Label_win", QAccessible::StaticText, "Win"},
+        {"Wert_of_win", QAccessible::StaticText, "Win 0"},
+        {"Label_bet", QAccessible::StaticText, "Bet"},
+        {"Wert_of_bet", QAccessible::StaticText, "Bet 0"},
+        {"Label_royalflush", QAccessible::StaticText, "Royal flush"},
+        {"Wert_rf", QAccessible::StaticText, "Royal flush 250"},
+        {"Label_straightflush", QAccessible::StaticText, "Straight flush"},
+        {"wert_sf", QAccessible::StaticText, "Straight flush 50"},
+        {"Label_4ofakind", QAccessible::StaticText, "Four of a kind"},
+        {"Wert_4k", QAccessible::StaticText, "Four of a kind 25"},
+        {"Label_fullhouse", QAccessible::StaticText, "Full house"},
+        {"Wert_fh", QAccessible::StaticText, "Full house 8"},
+        {"Label_flush", QAccessible::StaticText, "Flush"},
+        {"Wert_fl", QAccessible::StaticText, "Flush 5"},
+        {"Label_straight", QAccessible::StaticText, "Straight"},
+        {"Wert_st", QAccessible::StaticText, "Straight 4"},
+        {"Label_3ofakind", QAccessible::StaticText, "Three of a kind"},
+        {"Wert_3k", QAccessible::StaticText, "Three of a kind 3"},
+        {"Label_twopairs", QAccessible::StaticText, "Two pairs"},
+        {"Wert_tp", QAccessible::StaticText, "Two pairs 2"},
+        {"Label_prjorbetter", QAccessible::StaticText, "Pair of jacks or better"},
+        {"Wert_pr", QAccessible::StaticText, "Pair of jacks or better 1"},
+        {"GameOver", QAccessible::Notification, "GAME OVER"},
+        {"YOUWIN", QAccessible::Notification, "YOU WIN!"},
+        {"Signatur", QAccessible::StaticText, "Quorvel draw poker - play credits only"},
+    };
+    for (const NameRow& row : rows) {
+        SCOPED_TRACE(row.object);
+        QAccessibleInterface* interface = face(row.object);
+        ASSERT_NE(interface, nullptr);
+        EXPECT_EQ(interface->role(), row.role);
+        EXPECT_EQ(interface->text(QAccessible::Name), QLatin1String(row.name));
+    }
+    // The buttons say what they do beyond their name; the coins no longer share one
+    // tooltip as their only words.
+    EXPECT_EQ(description("coin3"), "Deals a hand for 3 coins");
+    EXPECT_EQ(description("red"), "Guesses that the gamble card is red");
+    EXPECT_EQ(description("Black"), "Guesses that the gamble card is black");
+    for (int position = 0; position < 5; ++position) {
+        SCOPED_TRACE(kCards[position]);
+        QAccessibleInterface* card = face(kCards[position]);
+        EXPECT_EQ(card->role(), QAccessible::CheckBox);
+        EXPECT_TRUE(card->state().checkable);
+        EXPECT_FALSE(card->state().checked);
+        EXPECT_EQ(card->text(QAccessible::Description),
+                  QStringLiteral("card %1 of 5").arg(position + 1));
+        EXPECT_EQ(card->actionInterface()->actionNames(),
+                  QStringList{QAccessibleActionInterface::toggleAction()});
+    }
+    // Numbers are values too.
+    ASSERT_NE(face("Wert_cr")->valueInterface(), nullptr);
+    EXPECT_EQ(face("Wert_rf")->valueInterface()->currentValue().toInt(), 250);
+    EXPECT_EQ(face("Label_credits")->valueInterface(), nullptr);
+}
+
+struct FaceRow {
+    const char* picture;
+    const char* name;
+};
+
+TEST(CardNames, EveryPictureOfACardIsSpokenByItsFace) {
+    const FaceRow rows[] = {
+        {"HERZACE", "Ace of hearts"},
+        {"KAROQUEEN", "Queen of diamonds"},
+        {"PIKJACK", "Jack of spades"},
+        {"KREUZKING", "King of clubs"},
+        {"KARO10", "10 of diamonds"},
+        {"KREUZ2", "2 of clubs"},
+        {"herzqueen", "Queen of hearts"},
+        {"101", "card back"},
+        {"103", "card back"},
+        {"104", "card back"},
+        {"105", "card back"},
+        {"", ""},
+    };
+    for (const FaceRow& row : rows) {
+        EXPECT_EQ(table::cardName(QLatin1String(row.picture)), QLatin1String(row.name))
+            << row.picture;
+    }
+}
+
+TEST_F(AccessibleTable, ADealNamesTheCardsAndReportsTheCreditsAndTheBet) {
+    click("coin5");
+    QStringList faces;
+    for (const char* card : kCards) {
+        SCOPED_TRACE(card);
+        const QString spoken = name(card);
+        EXPECT_EQ(spoken, table::cardName(table.widget(card)->property("picture").toString()));
+        EXPECT_TRUE(spoken.contains(QLatin1String(" of "))) << spoken.toStdString();
+        faces << spoken;
+        // Turned from its back to its face, and heard so.
+        EXPECT_GE(count(card, QAccessible::NameChanged), 2);
+    }
+    faces.removeDuplicates();
+    EXPECT_EQ(faces.size(), 5);
+
+    EXPECT_EQ(name("Wert_cr"), "Credits -5");
+    EXPECT_EQ(name("Wert_of_bet"), "Bet 5");
+    EXPECT_EQ(name("Wert_rf"), "Royal flush 4000");
+    EXPECT_GE(count("Wert_cr", QAccessible::NameChanged), 1);
+    EXPECT_EQ(lastValue("Wert_cr"), QVariant(-5));
+    EXPECT_EQ(lastValue("Wert_of_bet"), QVariant(5));
+    EXPECT_EQ(face("Wert_cr")->valueInterface()->currentValue().toInt(), -5);
+    // Nothing was held, so nothing said it was.
+    EXPECT_TRUE(checkedChanges().empty());
+}
+
+TEST_F(AccessibleTable, HoldingACardChecksItAndSaysSo) {
+    click("coin1");
+    recorded().clear();
+
+    click("Bild1");
+    click("Bild3");
+    EXPECT_TRUE(checked("Bild1"));
+    EXPECT_FALSE(checked("Bild2"));
+    EXPECT_TRUE(checked("Bild3"));
+    std::vector<Recorded> changes = checkedChanges();
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0].object, "Bild1");
+    EXPECT_EQ(changes[1].object, "Bild3");
+
+    recorded().clear();
+    click("Bild3");
+    EXPECT_FALSE(checked("Bild3"));
+    changes = checkedChanges();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].object, "Bild3");
+
+    // A reader's own action holds a card as a click does.
+    QAccessibleInterface* second = face("Bild2");
+    second->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(table.form.model().Bild2.Top(), kHeldTop);
+    EXPECT_TRUE(second->state().checked);
+}
+
+TEST_F(AccessibleTable, ALostGameAnnouncesGameOver) {
+    ASSERT_TRUE(playUntil(false));
+    recorded().clear();
+    // The next lost game, from its deal: the banner goes, and comes back announced.
+    ASSERT_TRUE(playUntil(false));
+    EXPECT_TRUE(table.widget("GameOver")->isVisible());
+    EXPECT_EQ(count("GameOver", QAccessible::Alert), 1);
+    EXPECT_EQ(count("YOUWIN", QAccessible::Alert), 0);
+    EXPECT_EQ(litValueLabel(), nullptr);
+    for (const char* label : kValueLabels) {
+        EXPECT_FALSE(name(label).contains(QLatin1String("winning"))) << label;
+    }
+}
+
+TEST_F(AccessibleTable, AWinMarksItsLineAndTakingItAnnouncesTheCredits) {
+    ASSERT_TRUE(playUntil(true));
+    const char* lit = litValueLabel();
+    ASSERT_NE(lit, nullptr);
+    for (const char* label : kValueLabels) {
+        EXPECT_EQ(name(label).endsWith(QLatin1String(", winning hand")), label == lit) << label;
+    }
+    EXPECT_GE(count(lit, QAccessible::NameChanged), 1);
+    const int win = table.widget(lit)->property("text").toInt();
+    const int credits = table.widget("Wert_cr")->property("text").toInt();
+
+    recorded().clear();
+    click("Comm_Take");
+    EXPECT_EQ(name("Wert_of_win"), QStringLiteral("Win %1").arg(win));
+    EXPECT_EQ(name("Wert_cr"), QStringLiteral("Credits %1").arg(credits + win));
+    EXPECT_EQ(lastValue("Wert_cr"), QVariant(credits + win));
+    EXPECT_EQ(count("YOUWIN", QAccessible::Alert), 1);
+
+    // The next deal greys the line, and the reader hears it is no longer the winner.
+    recorded().clear();
+    click("coin1");
+    if (litValueLabel() != lit) {
+        EXPECT_FALSE(name(lit).contains(QLatin1String("winning")));
+        EXPECT_GE(count(lit, QAccessible::NameChanged), 1);
+    }
+}
+
+TEST_F(AccessibleTable, TheGambleCardIsNamedByItsSuitAndColour) {
+    ASSERT_TRUE(playUntil(true));
+    click("Comm_Gamble");
+    EXPECT_EQ(name("gamble"), "card back");
+    EXPECT_EQ(description("gamble"), "gamble card");
+    EXPECT_EQ(face("gamble")->role(), QAccessible::Graphic);
+
+    recorded().clear();
+    click("red");
+    const QString picture = table.widget("gamble")->property("picture").toString();
+    const bool red =
+        picture.startsWith(QLatin1String("HERZ")) || picture.startsWith(QLatin1String("KARO"));
+    const QString spoken = name("gamble");
+    EXPECT_EQ(spoken, table::cardName(picture));
+    EXPECT_EQ(spoken.endsWith(QLatin1String(" of hearts")) ||
+                  spoken.endsWith(QLatin1String(" of diamonds")),
+              red)
+        << spoken.toStdString();
+    EXPECT_EQ(description("gamble"), red ? "gamble card, red" : "gamble card, black");
+    EXPECT_GE(count("gamble", QAccessible::NameChanged), 1);
+    EXPECT_GE(count("gamble", QAccessible::DescriptionChanged), 1);
+
+    // A wrong guess leaves the line lit at 0, and says the win is gone.
+    const char* lit = litValueLabel();
+    ASSERT_NE(lit, nullptr);
+    const bool lost = table.widget("GameOver")->isVisible();
+    EXPECT_EQ(name(lit).endsWith(QLatin1String(", the win gambled away")), lost)
+        << name(lit).toStdString();
+    EXPECT_EQ(name(lit).endsWith(QLatin1String(", winning hand")), !lost);
+    if (lost) {
+        EXPECT_GE(count(lit, QAccessible::NameChanged), 1);
+    }
+}
+
+}  // namespace
+}  // namespace quorvel::testing
