@@ -11,6 +11,19 @@
 #include "shapewidget.h"
 
 namespace quorvel::dialogs {
+namespace {
+
+// The lamp says the speed in words too, for a player who cannot tell its colour.
+void nameLamp(ShapeWidget& lamp) {
+    const toolkit::Colour colour = lamp.FillColor();
+    const QString speed = colour == Dialog2::kSlowLamp     ? QStringLiteral("slow")
+                          : colour == Dialog2::kNormalLamp ? QStringLiteral("normal")
+                          : colour == Dialog2::kFastLamp   ? QStringLiteral("fast")
+                                                           : QStringLiteral("not chosen");
+    lamp.setAccessibleName(QStringLiteral("Game speed: ") + speed);
+}
+
+}  // namespace
 
 Dialog2::Dialog2(table::Form1& table, QWidget* parent)
     : SettingsDialog(table, parent, Border::Dialog, "Dialog2", QStringLiteral("Gamespeed"), 2580,
@@ -52,6 +65,7 @@ void Dialog2::Form_Load() {
         default:
             break;
     }
+    nameLamp(*Shape1_);
 }
 
 void Dialog2::Command1_Click() {
@@ -78,6 +92,7 @@ void Dialog2::closingSteps() {
 void Dialog2::chooseSpeed(int speed, toolkit::Colour lamp) {
     table().setGameSpeed(speed);
     Shape1_->setFillColor(lamp);
+    nameLamp(*Shape1_);
 }
 
 }  // namespace quorvel::dialogs

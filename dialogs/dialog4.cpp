@@ -39,17 +39,20 @@ Dialog4::Dialog4(table::Form1& table, QWidget* parent)
     const QString current = QDir::currentPath();
     Drive1_ = new DriveList(this);
     Drive1_->setObjectName(QStringLiteral("Drive1"));
+    Drive1_->setAccessibleName(QStringLiteral("Drive"));
     Drive1_->setGeometry(twipsRect(240, 120, 3255, 315));
     whiteList(Drive1_);
 
     Dir1_ = new FolderList(this);
     Dir1_->setObjectName(QStringLiteral("Dir1"));
+    Dir1_->setAccessibleName(QStringLiteral("Folders"));
     Dir1_->setGeometry(twipsRect(240, 600, 3255, 1440));
     whiteList(Dir1_);
     Dir1_->setPath(current);
 
     Text1_ = new QLineEdit(QStringLiteral("*.jpg"), this);
     Text1_->setObjectName(QStringLiteral("Text1"));
+    Text1_->setAccessibleName(QStringLiteral("File name"));
     Text1_->setGeometry(twipsRect(3720, 120, 2535, 285));
     Text1_->setReadOnly(true);
     Text1_->setAcceptDrops(false);
@@ -60,12 +63,14 @@ Dialog4::Dialog4(table::Form1& table, QWidget* parent)
 
     File1_ = new FileList(this);
     File1_->setObjectName(QStringLiteral("File1"));
+    File1_->setAccessibleName(QStringLiteral("Pictures"));
     File1_->setGeometry(twipsRect(3720, 600, 2535, 3210));
     whiteList(File1_);
     File1_->setPath(current);
 
     Picture2_ = new QFrame(this);
     Picture2_->setObjectName(QStringLiteral("Picture2"));
+    Picture2_->setAccessibleName(QStringLiteral("Preview"));
     Picture2_->setGeometry(twipsRect(240, 2280, 1575, 1215));
     Picture2_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture2_->setLineWidth(2);

@@ -13,6 +13,25 @@
 #include "swatchbutton.h"
 
 namespace quorvel::dialogs {
+namespace {
+
+// The table's colours in words, for a player who cannot see the swatches.
+QString colourWords(toolkit::Colour colour) {
+    switch (colour) {
+        case frmOptions::kGreen:
+            return QStringLiteral("green");
+        case frmOptions::kBlack:
+            return QStringLiteral("black");
+        case frmOptions::kNavy:
+            return QStringLiteral("navy blue");
+        case frmOptions::kDarkRed:
+            return QStringLiteral("dark red");
+        default:
+            return QStringLiteral("#%1").arg(colour, 6, 16, QLatin1Char('0'));
+    }
+}
+
+}  // namespace
 
 frmOptions::frmOptions(table::Form1& table, QWidget* parent)
     : SettingsDialog(table, parent, Border::ToolWindow, "frmOptions",
@@ -24,12 +43,16 @@ frmOptions::frmOptions(table::Form1& table, QWidget* parent)
         return made;
     };
     change_to_green_ = swatch("change_to_green", kGreen, 120);
+    change_to_green_->setAccessibleName(QStringLiteral("Green"));
     // This face follows the scheme's button text; the colour it applies is black.
     change_to_black_ = swatch(
         "change_to_black",
         designColour(QApplication::palette().color(QPalette::Active, QPalette::ButtonText)), 840);
+    change_to_black_->setAccessibleName(QStringLiteral("Black"));
     change_to_blue_ = swatch("change_to_blue", kNavy, 1560);
+    change_to_blue_->setAccessibleName(QStringLiteral("Navy blue"));
     Command4_ = swatch("Command4", kDarkRedFace, 2280);
+    Command4_->setAccessibleName(QStringLiteral("Dark red"));
 
     Label_backcolor_ = new QLabel(this);
     Label_backcolor_->setObjectName(QStringLiteral("Label_backcolor"));
@@ -61,6 +84,7 @@ void frmOptions::showSample(toolkit::Colour colour) {
     colours.setColor(QPalette::Window, qtColour(colour));
     colours.setColor(QPalette::WindowText, Qt::black);
     Label_backcolor_->setPalette(colours);
+    Label_backcolor_->setAccessibleName(QStringLiteral("Chosen colour: ") + colourWords(colour));
 }
 
 void frmOptions::applyChosenColour() {

@@ -32,6 +32,20 @@ constexpr std::array<CoverDesign, 4> kCovers{{
     {"Command3", "103", 3840, QPalette::WindowText},
 }};
 
+// What each back shows, for a player who cannot see it.
+QString coverWords(std::string_view id) {
+    if (id == "101") {
+        return QStringLiteral("Card back with a sword");
+    }
+    if (id == "103") {
+        return QStringLiteral("Card back with an ornament");
+    }
+    if (id == "104") {
+        return QStringLiteral("Card back with an ornament and a solid border");
+    }
+    return QStringLiteral("Card back with an ornament and a striped border");
+}
+
 bool isInput(QEvent::Type type) {
     switch (type) {
         case QEvent::MouseButtonPress:
@@ -69,6 +83,8 @@ frmOptions1::frmOptions1(table::Form1& table, QWidget* parent)
             id, id + QStringLiteral("_PRESSED"), disabled,
             designColour(QApplication::palette().color(QPalette::Active, design.back)), this);
         made[i]->setObjectName(QLatin1String(design.name));
+        made[i]->setAccessibleName(coverWords(design.id));
+        made[i]->setAccessibleDescription(QStringLiteral("cover ") + id);
         made[i]->setGeometry(twipsRect(design.left, 240, 1095, 1455));
         made[i]->installEventFilter(this);
     }

@@ -35,6 +35,7 @@ HighscoreWindow::HighscoreWindow(const Meters& meters, QWidget* parent)
 
     table_ = new QTableWidget(0, 6, this);
     table_->setObjectName("highscoreList");
+    table_->setAccessibleName("Biggest wins");
     table_->setHorizontalHeaderLabels({"#", "Win", "Hand", "Bet", "Doublings", "Time"});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);

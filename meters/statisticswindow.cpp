@@ -74,6 +74,7 @@ StatisticsWindow::StatisticsWindow(const Meters& meters, QWidget* parent)
 
     hands_ = new QTableWidget(static_cast<int>(engine::kCategories.size()), 3, this);
     hands_->setObjectName("hitsTable");
+    hands_->setAccessibleName("Hands: hits and expected hits");
     hands_->setHorizontalHeaderLabels({"Hand", "Hits", "Expected"});
     hands_->verticalHeader()->hide();
     // All nine hands at once, without scrolling.
@@ -92,6 +93,7 @@ StatisticsWindow::StatisticsWindow(const Meters& meters, QWidget* parent)
     }
 
     chart_ = makeCreditChart(this);
+    chart_->widget()->setAccessibleName("Credit balance chart");
 
     // Two columns, so that the window is wider than high, as the screen is: the
     // figures on the left, the hands and the chart, which takes the room left, on the
@@ -243,6 +245,26 @@ void StatisticsWindow::refreshChart() {
         points.append(QPointF(static_cast<double>(i), history[i]));
     }
     chart_->setBalance(points);
+    // The chart in words, for a player who cannot see its line.
+    QString summary = "No game played yet.";
+    if (history.size() > 1) {
+        const auto [lowest, highest] = std::minmax_element(history.begin(), history.end());
+        const std::size_t games = history.size() - 1;
+        summary = QString(
+                      "The credits after each of %1 %2: from %3 to %4, lowest %5, "
+                      "highest %6.")
+                      .arg(games)
+                      .arg(games == 1 ? "game" : "games")
+                      .arg(history.front())
+                      .arg(history.back())
+                      .arg(*lowest)
+                      .arg(*highest);
+    }
+    // A chart that cannot be drawn says why in its own words, and the figures after.
+    if (const auto* reason = qobject_cast<const QLabel*>(chart_->widget())) {
+        summary = reason->text() + " " + summary;
+    }
+    chart_->widget()->setAccessibleDescription(summary);
 }
 
 QList<QPointF> StatisticsWindow::balance() const {

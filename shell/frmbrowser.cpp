@@ -89,7 +89,9 @@ frmBrowser::frmBrowser(std::unique_ptr<WebBrowser> browser, QWidget* parent)
     lblAddress->setGeometry(twipsRect(kLabelLeft, kLabelTop, kLabelWidth, kLabelHeight));
     lblAddress->setBuddy(cboAddress);
     cboAddress->setObjectName(QStringLiteral("cboAddress"));
+    cboAddress->setAccessibleName(QStringLiteral("Address"));
     cboAddress->setEditable(true);
+    cboAddress->lineEdit()->setAccessibleName(QStringLiteral("Address"));
     // The list holds the start address only; what is typed is opened, not listed,
     // and not completed from the list either.
     cboAddress->setInsertPolicy(QComboBox::NoInsert);
@@ -135,6 +137,8 @@ void frmBrowser::buildToolBar() {
         action->setToolTip(QString::fromUtf8(button.toolTip));
         if (QWidget* widget = tbToolBar->widgetForAction(action)) {
             widget->setFixedSize(31, 30);
+            // Only a picture and a German tooltip show; a screen reader says its job.
+            widget->setAccessibleName(QLatin1String(button.key));
         }
     }
     connect(tbToolBar, &QToolBar::actionTriggered, this, &frmBrowser::tbToolBar_ButtonClick);

@@ -36,6 +36,8 @@ frmSplash::frmSplash(Windows& windows)
       Image1(new QLabel(Picture1)) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QString());
+    // No caption shows, but a screen reader names the window.
+    setAccessibleName(QStringLiteral("Quorvel"));
     setWindowIcon(resources::tableIcon());
     setGeometry(px(kLeft), px(kTop), px(kWidth), px(kHeight));
     setFixedSize(px(kWidth), px(kHeight));
@@ -54,6 +56,9 @@ frmSplash::frmSplash(Windows& windows)
     black.setColor(QPalette::Window, Qt::black);
     Picture1->setPalette(black);
     Image1->setObjectName(QStringLiteral("Image1(101)"));
+    Image1->setAccessibleName(QStringLiteral("Quorvel"));
+    Image1->setAccessibleDescription(
+        QStringLiteral("The logo: the word QUORVEL in raised silver letters on black"));
     Image1->setGeometry(twipsRect(120, 240, 4545, 960));
 
     Version = designLabel(Frame1, "Version", QString::fromLatin1(version::kStartScreenLine),

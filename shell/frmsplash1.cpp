@@ -48,6 +48,9 @@ frmSplash1::frmSplash1(Windows& windows)
     black.setColor(QPalette::Window, Qt::black);
     Picture1->setPalette(black);
     Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("Quorvel"));
+    Image1->setAccessibleDescription(
+        QStringLiteral("The logo: the word QUORVEL in raised silver letters on black"));
     Image1->setGeometry(twipsRect(240, 120, 3270, 525));
     Image1->setPixmap(resources::picture(toolkit::pictures::kInfoLogo, devicePixelRatioF()));
 
