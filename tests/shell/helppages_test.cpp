@@ -136,6 +136,11 @@ constexpr SearchRow kSearchRows[] = {
     {"GNU General Public License version 3", "about.html"},
     {"warranty", "about.html"},
     {"pictures sounds generators", "about.html"},
+    {"strategy chart", "strategy.html"},
+    {"4 to a royal flush", "strategy.html"},
+    {"outside straight", "strategy.html"},
+    {"discard everything", "strategy.html"},
+    {"which cards to keep", "strategy.html"},
 };
 
 TEST(HelpPages, SearchFindsEachWordOnThePageThatExplainsIt) {
