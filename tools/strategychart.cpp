@@ -273,7 +273,8 @@ ChartData::ChartData(const engine::StrategyAnalyzer& analyzer) {
     deals_.reserve(classes.size());
     holdLines_.reserve(classes.size());
     candidates_.reserve(classes.size() * 14);
-    // Patterns repeat across deals far more than lines do: look each up once.
+    // Patterns repeat across deals far more than lines do: look each up once, by every
+    // field it has.
     std::unordered_map<std::uint64_t, std::uint16_t> known;
     std::array<double, 2> total{};
     for (const engine::DealClass& dealClass : classes) {
@@ -309,7 +310,8 @@ ChartData::ChartData(const engine::StrategyAnalyzer& analyzer) {
             const std::uint64_t packed =
                 static_cast<std::uint64_t>(pattern.shape) | std::uint64_t(pattern.cards) << 5 |
                 std::uint64_t(pattern.highCards) << 8 | std::uint64_t(pattern.straights) << 11 |
-                std::uint64_t(pattern.ranks) << 16;
+                std::uint64_t(pattern.ranks) << 16 | std::uint64_t(pattern.flushPenalty) << 32 |
+                std::uint64_t(pattern.straightPenalty) << 36;
             auto [at, added] = known.emplace(packed, 0);
             if (added) {
                 at->second = lineIndex(lineOf(pattern));
