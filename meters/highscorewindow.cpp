@@ -4,11 +4,12 @@
 #include "highscorewindow.h"
 
 #include <QDateTime>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTableWidget>
-#include <QTime>
 #include <QVBoxLayout>
 
 #include "resources/resourcelibrary.h"
@@ -26,7 +27,7 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignR
 
 }  // namespace
 
-HighscoreWindow::HighscoreWindow(const Meters& meters, QWidget* parent)
+HighscoreWindow::HighscoreWindow(Meters& meters, QWidget* parent)
     : QWidget(parent, Qt::Window), meters_(meters) {
     setObjectName("Highscore");
     setWindowTitle("Quorvel - Highscore");
@@ -40,18 +41,32 @@ HighscoreWindow::HighscoreWindow(const Meters& meters, QWidget* parent)
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setFocusPolicy(Qt::NoFocus);  // nothing to choose, so no focus frame on a cell
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
 
     highest_ = new QLabel(this);
     highest_->setObjectName("highestCredits");
+    place_ = new QLabel(this);
+    place_->setObjectName("recordsPlace");
+    place_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    place_->setWordWrap(true);
+    clear_ = new QPushButton("Clear...", this);
+    clear_->setObjectName("clearHighscores");
+    clear_->setToolTip("Clear the high scores of every session");
+    connect(clear_, &QPushButton::clicked, this, &HighscoreWindow::clearHighscores_Click);
 
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(place_, 1);
+    bottom->addWidget(clear_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table_);
     layout->addWidget(highest_);
-    resize(520, 380);
+    layout->addLayout(bottom);
+    resize(600, 420);
 
     connect(&meters_, &Meters::gameEnded, this, &HighscoreWindow::refresh);
+    connect(&meters_, &Meters::cleared, this, &HighscoreWindow::refresh);
     // Should the table go first, its meters go with it: close instead of reading them.
     connect(&meters_, &QObject::destroyed, this, [this] {
         disconnect(&meters_, nullptr, this, nullptr);
@@ -65,8 +80,8 @@ void HighscoreWindow::refresh() {
     if (detached_) {
         return;
     }
-    const auto& statistics = meters_.statistics();
-    const auto& list = statistics.highscores();
+    const saved::HighscoreTable all = meters_.allHighscores();
+    const auto& list = all.entries;
     table_->setRowCount(static_cast<int>(list.size()));
     for (int row = 0; row < static_cast<int>(list.size()); ++row) {
         const engine::Highscore& entry = list[static_cast<std::size_t>(row)];
@@ -75,20 +90,57 @@ void HighscoreWindow::refresh() {
                              engine::categoryName(*entry.hand).data(),
                              static_cast<qsizetype>(engine::categoryName(*entry.hand).size()))
                        : QString();
-        const QTime time =
-            QDateTime::fromSecsSinceEpoch(
-                std::chrono::duration_cast<std::chrono::seconds>(entry.when.time_since_epoch())
-                    .count())
-                .time();
+        // Wins of many days stand together: each with its day.
+        const QDateTime when = QDateTime::fromSecsSinceEpoch(
+            std::chrono::duration_cast<std::chrono::seconds>(entry.when.time_since_epoch())
+                .count());
         table_->setItem(row, 0, cell(QString::number(row + 1)));
         table_->setItem(row, 1, cell(QString::number(entry.amount)));
         table_->setItem(row, 2, cell(hand, Qt::AlignLeft));
         table_->setItem(row, 3, cell(QString::number(entry.bet)));
         // Gamble turns won before the win was taken: 2 means four times the pay.
         table_->setItem(row, 4, cell(QString::number(entry.doublings)));
-        table_->setItem(row, 5, cell(time.toString("HH:mm:ss")));
+        table_->setItem(row, 5, cell(when.toString("yyyy-MM-dd HH:mm:ss")));
     }
-    highest_->setText(QString("Highest credit balance: %1").arg(statistics.highestCredits()));
+    highest_->setText(QString("Highest credit balance: %1").arg(all.highestCredits));
+
+    const saved::Records& records = meters_.records();
+    if (!records.keepsFiles() || records.highscoresSessionOnly()) {
+        place_->setText("The high scores are kept while Quorvel runs, and are not saved.");
+    } else {
+        place_->setText("Saved in " + records.highscoresPath());
+    }
+}
+
+void HighscoreWindow::clearHighscores_Click() {
+    // Asked without a nested event loop: the window may go while the question is open.
+    auto* ask =
+        new QMessageBox(QMessageBox::Question, "Quorvel",
+                        "Clear the high scores of all sessions, and the highest credit balance?\n\n"
+                        "The statistics stay as they are. What is cleared cannot be brought back.",
+                        QMessageBox::NoButton, this);
+    ask->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* clear = ask->addButton("Clear", QMessageBox::DestructiveRole);
+    clear->setObjectName("clear");
+    QPushButton* cancel = ask->addButton(QMessageBox::Cancel);
+    ask->setDefaultButton(cancel);
+    ask->setEscapeButton(cancel);
+    connect(ask, &QMessageBox::buttonClicked, this, [this, clear](QAbstractButton* button) {
+        if (button != clear || detached_) {
+            return;
+        }
+        QString problem;
+        if (!meters_.clearHighscores(&problem)) {
+            auto* failed = new QMessageBox(QMessageBox::Warning, "Quorvel",
+                                           "Quorvel could not clear the high scores: " + problem +
+                                               ".\n\nThey stay as they were.",
+                                           QMessageBox::Ok, this);
+            failed->setAttribute(Qt::WA_DeleteOnClose);
+            failed->open();
+        }
+        refresh();
+    });
+    ask->open();
 }
 
 }  // namespace quorvel::meters

@@ -6,26 +6,34 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 namespace quorvel::meters {
 
 class Meters;
 
-// The ten biggest wins collected in this run and the highest balance reached.
+// The ten biggest wins of every session, with the day and time each was collected,
+// and the highest balance any session reached. Clear... clears them, after asking.
 class HighscoreWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit HighscoreWindow(const Meters& meters, QWidget* parent = nullptr);
+    explicit HighscoreWindow(Meters& meters, QWidget* parent = nullptr);
 
     void refresh();
 
+public slots:
+    // Asks, then clears the high scores; the statistics stay.
+    void clearHighscores_Click();
+
 private:
-    const Meters& meters_;
+    Meters& meters_;
     bool detached_ = false;
     QTableWidget* table_;
     QLabel* highest_;
+    QLabel* place_;
+    QPushButton* clear_;
 };
 
 }  // namespace quorvel::meters

@@ -10,27 +10,129 @@ namespace quorvel::meters {
 Meters::Meters(QObject* parent) : Meters(engine::AnalyzerCache::analyzerTables, parent) {}
 
 Meters::Meters(engine::AnalyzerCache::Builder buildTables, QObject* parent)
-    : QObject(parent),
-      analysis_(std::move(buildTables)),
-      statistics_([this]() -> const engine::StrategyAnalyzer& { return analysis_.analyzer(); },
-                  std::chrono::system_clock::now, [this] { analysis_.prepare(); }) {
-    statistics_.setOnGameEnded([this] { emit gameEnded(); });
-}
+    : QObject(parent), analysis_(std::move(buildTables)), statistics_(newStatistics()) {}
 
 Meters::~Meters() {
     stopWatching();
 }
 
+std::unique_ptr<engine::SessionStatistics> Meters::newStatistics() {
+    return std::make_unique<engine::SessionStatistics>(
+        [this]() -> const engine::StrategyAnalyzer& { return analysis_.analyzer(); },
+        std::chrono::system_clock::now, [this] { analysis_.prepare(); });
+}
+
 void Meters::watch(engine::Machine& machine) {
     stopWatching();
     machine_ = &machine;
-    machine_->setObserver(&statistics_);
+    machine_->setObserver(&observer_);
 }
 
 void Meters::stopWatching() {
     if (machine_ != nullptr) {
         machine_->setObserver(nullptr);
         machine_ = nullptr;
+    }
+}
+
+void Meters::keepRecordsIn(const QString& folder) {
+    // What this session counted so far goes along into the files with its next game.
+    saved::Records records(folder);
+    records.load();
+    records_ = std::move(records);
+    recorded_ = {};
+    passOnNotices();
+}
+
+void Meters::saveNow() {
+    records_.save(saved::Records::kFinalWait);
+    passOnNotices();
+}
+
+void Meters::Observer::betPlaced(int bet) {
+    meters_.open_ = OpenGame{bet, std::nullopt, 0};
+    meters_.statistics_->betPlaced(bet);
+}
+
+void Meters::Observer::handDrawn(const std::array<engine::CardCode, 5>& dealt, unsigned heldMask,
+                                 std::optional<engine::Category> category, std::int32_t win) {
+    if (meters_.open_) {
+        meters_.open_->drawn = OpenGame::Drawn{dealt, heldMask, category, win};
+    }
+    meters_.statistics_->handDrawn(dealt, heldMask, category, win);
+}
+
+void Meters::Observer::gambleTurnPlayed(bool won, std::int32_t winAfter) {
+    if (meters_.open_ && won) {
+        ++meters_.open_->doublings;
+    }
+    meters_.statistics_->gambleTurnPlayed(won, winAfter);
+}
+
+// The game has settled and no motion plays: the save runs now, before the machine
+// takes the next action.
+void Meters::Observer::gameEnded(std::int32_t collected, std::int32_t credits) {
+    meters_.statistics_->gameEnded(collected, credits);
+    meters_.saveGame(collected, credits);
+    emit meters_.gameEnded();
+}
+
+void Meters::Observer::gameAbandoned(std::int32_t refunded, std::int32_t credits) {
+    meters_.statistics_->gameAbandoned(refunded, credits);
+    meters_.saveGame(0, credits);
+    emit meters_.gameEnded();
+}
+
+void Meters::saveGame(std::int32_t collected, std::int32_t credits) {
+    const saved::LifetimeStatistics now = saved::LifetimeStatistics::fromSession(*statistics_);
+    const saved::LifetimeStatistics game = saved::LifetimeStatistics::since(recorded_, now);
+    recorded_ = now;
+    std::vector<engine::Highscore> wins;
+    if (collected > 0 && open_) {
+        wins.push_back({collected, open_->drawn ? open_->drawn->category : std::nullopt, open_->bet,
+                        open_->doublings, std::chrono::system_clock::now()});
+    }
+    open_.reset();
+    records_.saveGame(game, wins, credits);
+    passOnNotices();
+}
+
+bool Meters::clearStatistics(QString* problem) {
+    if (!records_.clearStatistics(problem)) {
+        passOnNotices();
+        return false;
+    }
+    // This session starts afresh as well; a game under way counts from its bet on, as
+    // if it were the session's first.
+    statistics_ = newStatistics();
+    if (open_) {
+        statistics_->betPlaced(open_->bet);
+        if (open_->drawn) {
+            statistics_->handDrawn(open_->drawn->dealt, open_->drawn->heldMask,
+                                   open_->drawn->category, open_->drawn->win);
+        }
+        for (int turn = 0; turn < open_->doublings; ++turn) {
+            statistics_->gambleTurnPlayed(true, 0);
+        }
+    }
+    recorded_ = {};
+    passOnNotices();
+    emit cleared();
+    return true;
+}
+
+bool Meters::clearHighscores(QString* problem) {
+    const bool done = records_.clearHighscores(problem);
+    passOnNotices();
+    if (done) {
+        emit cleared();
+    }
+    return done;
+}
+
+void Meters::passOnNotices() {
+    for (const QString& text : records_.takeNotices()) {
+        emit notice(text);
     }
 }
 

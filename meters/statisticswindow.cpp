@@ -8,6 +8,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSize>
 #include <QTableWidget>
 #include <QTimer>
@@ -15,6 +17,8 @@
 #include <algorithm>
 
 #include "resources/resourcelibrary.h"
+
+#include "saved/lifetimestatistics.h"
 
 #include "creditchart.h"
 #include "meters.h"
@@ -27,10 +31,30 @@ constexpr const char* kUnavailable = "unavailable";
 
 // The design's screen is 1024 x 768: with the title bar and frame a window manager
 // draws around it, the window still fits there whole, with room to spare.
-constexpr QSize kWindowSize{900, 620};
+constexpr QSize kWindowSize{960, 640};
 
 QString percent(double rate) {
     return QString::number(rate * 100, 'f', 2) + " %";
+}
+
+// Won per coin bet, or a dash before the first bet.
+QString returnText(std::int64_t won, std::int64_t bet) {
+    return bet > 0 ? percent(static_cast<double>(won) / static_cast<double>(bet)) : QString("-");
+}
+
+QLabel* columnHeading(const QString& text) {
+    auto* heading = new QLabel("<b>" + text + "</b>");
+    heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return heading;
+}
+
+// Each box's columns: the figure, this session, every session.
+QGridLayout* figureGrid(QWidget* box) {
+    auto* grid = new QGridLayout(box);
+    grid->addWidget(columnHeading("This session"), 0, 1);
+    grid->addWidget(columnHeading("All sessions"), 0, 2);
+    grid->setColumnStretch(0, 1);
+    return grid;
 }
 
 QString categoryText(engine::Category category) {
@@ -40,7 +64,11 @@ QString categoryText(engine::Category category) {
 
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(const Meters& meters, QWidget* parent)
+QString allSessionsName(const QString& name) {
+    return "all" + name.left(1).toUpper() + name.mid(1);
+}
+
+StatisticsWindow::StatisticsWindow(Meters& meters, QWidget* parent)
     : QWidget(parent, Qt::Window), meters_(meters) {
     setObjectName("Statistics");
     setWindowTitle("Quorvel - Statistics");
@@ -48,34 +76,37 @@ StatisticsWindow::StatisticsWindow(const Meters& meters, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* machineBox = new QGroupBox("Machine", this);
-    auto* machineGrid = new QGridLayout(machineBox);
-    addFigure(machineGrid, 0, "Games", "games");
-    addFigure(machineGrid, 1, "Coins bet", "coinsBet");
-    addFigure(machineGrid, 2, "Coins won", "coinsWon");
-    addFigure(machineGrid, 3, "Net", "net");
-    addFigure(machineGrid, 4, "Return", "actualReturn");
-    addFigure(machineGrid, 5, "Biggest win", "biggestWin");
+    auto* machineGrid = figureGrid(machineBox);
+    addFigure(machineGrid, 1, "Games", "games");
+    addFigure(machineGrid, 2, "Coins bet", "coinsBet");
+    addFigure(machineGrid, 3, "Coins won", "coinsWon");
+    addFigure(machineGrid, 4, "Net", "net");
+    addFigure(machineGrid, 5, "Return", "actualReturn");
+    addFigure(machineGrid, 6, "Biggest win", "biggestWin");
 
     auto* gambleBox = new QGroupBox("Gamble", this);
-    auto* gambleGrid = new QGridLayout(gambleBox);
-    addFigure(gambleGrid, 0, "Turns won", "gambleWon");
-    addFigure(gambleGrid, 1, "Turns lost", "gambleLost");
-    addFigure(gambleGrid, 2, "Longest streak in one gamble", "longestStreak");
+    auto* gambleGrid = figureGrid(gambleBox);
+    addFigure(gambleGrid, 1, "Turns won", "gambleWon");
+    addFigure(gambleGrid, 2, "Turns lost", "gambleLost");
+    addFigure(gambleGrid, 3, "Longest streak in one gamble", "longestStreak");
 
     auto* strategyBox = new QGroupBox("Strategy", this);
-    auto* strategyGrid = new QGridLayout(strategyBox);
-    addFigure(strategyGrid, 0, "Holds rated", "ratedGames");
-    addFigure(strategyGrid, 1, "Holds that cost value", "costlyHolds");
-    addFigure(strategyGrid, 2, "Expected credits they cost", "creditsCost");
-    addFigure(strategyGrid, 3, "Last hold: yours / best", "lastHold");
-    addFigure(strategyGrid, 4, "Your holds' return", "heldReturn");
-    addFigure(strategyGrid, 5, "Perfect play at 5 coins", "perfectReturn5");
-    addFigure(strategyGrid, 6, "Perfect play at 1 to 4 coins", "perfectReturn1");
+    auto* strategyGrid = figureGrid(strategyBox);
+    addFigure(strategyGrid, 1, "Holds rated", "ratedGames");
+    addFigure(strategyGrid, 2, "Holds that cost value", "costlyHolds");
+    addFigure(strategyGrid, 3, "Expected credits they cost", "creditsCost");
+    addFigure(strategyGrid, 4, "Last hold: yours / best", "lastHold", false);
+    addFigure(strategyGrid, 5, "Your holds' return", "heldReturn");
+    // The same for every session: one value across both columns.
+    strategyGrid->addWidget(new QLabel("Perfect play at 5 coins"), 6, 0);
+    strategyGrid->addWidget(addValue(nullptr, 0, 0, "perfectReturn5"), 6, 1, 1, 2);
+    strategyGrid->addWidget(new QLabel("Perfect play at 1 to 4 coins"), 7, 0);
+    strategyGrid->addWidget(addValue(nullptr, 0, 0, "perfectReturn1"), 7, 1, 1, 2);
 
-    hands_ = new QTableWidget(static_cast<int>(engine::kCategories.size()), 3, this);
+    hands_ = new QTableWidget(static_cast<int>(engine::kCategories.size()), 5, this);
     hands_->setObjectName("hitsTable");
     hands_->setAccessibleName("Hands: hits and expected hits");
-    hands_->setHorizontalHeaderLabels({"Hand", "Hits", "Expected"});
+    hands_->setHorizontalHeaderLabels({"Hand", "Hits", "Expected", "All hits", "All expected"});
     hands_->verticalHeader()->hide();
     // All nine hands at once, without scrolling.
     hands_->verticalHeader()->setDefaultSectionSize(hands_->fontMetrics().height() + 6);
@@ -98,6 +129,16 @@ StatisticsWindow::StatisticsWindow(const Meters& meters, QWidget* parent)
     // Two columns, so that the window is wider than high, as the screen is: the
     // figures on the left, the hands and the chart, which takes the room left, on the
     // right.
+    // Where the figures of every session are kept, and the button that clears them.
+    place_ = new QLabel(this);
+    place_->setObjectName("recordsPlace");
+    place_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    place_->setWordWrap(true);
+    clear_ = new QPushButton("Clear...", this);
+    clear_->setObjectName("clearStatistics");
+    clear_->setToolTip("Clear the statistics of this session and of every other");
+    connect(clear_, &QPushButton::clicked, this, &StatisticsWindow::clearStatistics_Click);
+
     auto* left = new QVBoxLayout;
     left->addWidget(machineBox);
     left->addWidget(gambleBox);
@@ -106,9 +147,15 @@ StatisticsWindow::StatisticsWindow(const Meters& meters, QWidget* parent)
     auto* right = new QVBoxLayout;
     right->addWidget(hands_);
     right->addWidget(chart_->widget(), 1);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 2);
-    layout->addLayout(right, 3);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 5);
+    columns->addLayout(right, 6);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(place_, 1);
+    bottom->addWidget(clear_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addLayout(bottom);
     resize(kWindowSize.expandedTo(minimumSizeHint()));
 
     // The perfect-play figures come from a background computation; look again until
@@ -125,6 +172,7 @@ StatisticsWindow::StatisticsWindow(const Meters& meters, QWidget* parent)
     waitForAnalysis_->start();
 
     connect(&meters_, &Meters::gameEnded, this, &StatisticsWindow::refresh);
+    connect(&meters_, &Meters::cleared, this, &StatisticsWindow::refresh);
     // Should the table go first, its meters go with it: close instead of reading them.
     connect(&meters_, &QObject::destroyed, this, [this] {
         disconnect(&meters_, nullptr, this, nullptr);
@@ -134,13 +182,22 @@ StatisticsWindow::StatisticsWindow(const Meters& meters, QWidget* parent)
     refresh();
 }
 
-QLabel* StatisticsWindow::addFigure(QGridLayout* grid, int row, const QString& caption,
-                                    const QString& name) {
+void StatisticsWindow::addFigure(QGridLayout* grid, int row, const QString& caption,
+                                 const QString& name, bool forAll) {
     grid->addWidget(new QLabel(caption), row, 0);
+    addValue(grid, row, 1, name);
+    if (forAll) {
+        addValue(grid, row, 2, allSessionsName(name));
+    }
+}
+
+QLabel* StatisticsWindow::addValue(QGridLayout* grid, int row, int column, const QString& name) {
     auto* value = new QLabel;
     value->setObjectName(name);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(value, row, 1);
+    if (grid != nullptr) {
+        grid->addWidget(value, row, column);
+    }
     figures_.insert(name, value);
     return value;
 }
@@ -154,23 +211,39 @@ void StatisticsWindow::refresh() {
     if (detached_) {
         return;
     }
-    const engine::SessionStatistics& s = meters_.statistics();
-    auto set = [this](const char* name, const QString& text) {
-        figures_.value(name)->setText(text);
-    };
-    set("games", QString::number(s.games()));
-    set("coinsBet", QString::number(s.coinsBet()));
-    set("coinsWon", QString::number(s.coinsWon()));
-    set("net", QString::number(s.net()));
-    set("actualReturn", s.coinsBet() > 0 ? percent(s.actualReturn()) : QString("-"));
-    set("biggestWin", QString::number(s.biggestWin()));
-    set("gambleWon", QString::number(s.gambleTurnsWon()));
-    set("gambleLost", QString::number(s.gambleTurnsLost()));
-    set("longestStreak", QString::number(s.longestGambleStreak()));
-
+    refreshMachine();
     refreshStrategy();
     refreshHands();
     refreshChart();
+}
+
+void StatisticsWindow::refreshMachine() {
+    const engine::SessionStatistics& s = meters_.statistics();
+    const saved::LifetimeStatistics all = meters_.allStatistics();
+    auto set = [this](const char* name, const QString& session, const QString& every) {
+        figures_.value(name)->setText(session);
+        figures_.value(allSessionsName(name))->setText(every);
+    };
+    auto number = [](auto value) { return QString::number(value); };
+    set("games", number(s.games()), number(all.games));
+    set("coinsBet", number(s.coinsBet()), number(all.coinsBet));
+    set("coinsWon", number(s.coinsWon()), number(all.coinsWon));
+    set("net", number(s.net()), number(all.net()));
+    set("actualReturn", returnText(s.coinsWon(), s.coinsBet()),
+        returnText(all.coinsWon, all.coinsBet));
+    set("biggestWin", number(s.biggestWin()), number(all.biggestWin));
+    set("gambleWon", number(s.gambleTurnsWon()), number(all.gambleTurnsWon));
+    set("gambleLost", number(s.gambleTurnsLost()), number(all.gambleTurnsLost));
+    set("longestStreak", number(s.longestGambleStreak()), number(all.longestGambleStreak));
+
+    const saved::Records& records = meters_.records();
+    if (!records.keepsFiles() || records.statisticsSessionOnly()) {
+        place_->setText(
+            "The statistics of all sessions are kept while Quorvel runs, and are "
+            "not saved.");
+    } else {
+        place_->setText("All sessions are saved in " + records.statisticsPath());
+    }
 }
 
 void StatisticsWindow::refreshStrategy() {
@@ -197,6 +270,14 @@ void StatisticsWindow::refreshStrategy() {
                               ? percent(meter.heldValue / static_cast<double>(s.coinsBet()))
                               : QString("-"));
     }
+    // What earlier sessions rated stands, whatever became of this session's analyser.
+    const saved::LifetimeStatistics all = meters_.allStatistics();
+    set("allRatedGames", QString::number(all.holdsRated));
+    set("allCostlyHolds", QString::number(all.costlyHolds));
+    set("allCreditsCost", QString::number(all.creditsCost, 'f', 2));
+    set("allHeldReturn", all.coinsBet > 0
+                             ? percent(all.heldValue / static_cast<double>(all.coinsBet))
+                             : QString("-"));
 
     auto perfectPlay = [this](int bet) {
         switch (meters_.analysis().perfectPlayStatus()) {
@@ -215,25 +296,35 @@ void StatisticsWindow::refreshStrategy() {
 
 void StatisticsWindow::refreshHands() {
     const engine::SessionStatistics& s = meters_.statistics();
+    const saved::LifetimeStatistics all = meters_.allStatistics();
     const engine::AnalyzerCache::Status status = meters_.analysis().perfectPlayStatus();
+    auto put = [this](int row, int column, const QString& text) {
+        auto* item = new QTableWidgetItem(text);
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        hands_->setItem(row, column, item);
+    };
+    // Perfect play's hits in as many games at the same bets; games at bet b are gamesAt(b).
+    auto expected = [&](std::size_t hand, const auto& gamesAt) {
+        if (status != engine::AnalyzerCache::Status::Ready) {
+            return status == engine::AnalyzerCache::Status::Failed ? QString(kUnavailable)
+                                                                   : QString("...");
+        }
+        double sum = 0;
+        for (int bet = engine::kMinBet; bet <= engine::kMaxBet; ++bet) {
+            sum += static_cast<double>(gamesAt(bet)) *
+                   meters_.analysis().perfectPlay(bet).probabilities[hand];
+        }
+        return QString::number(sum, 'f', 2);
+    };
     for (std::size_t i = 0; i < engine::kCategories.size(); ++i) {
         const int row = static_cast<int>(i);
-        auto* hits = new QTableWidgetItem(QString::number(s.hits()[i]));
-        hits->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        hands_->setItem(row, 1, hits);
-        QString expected = status == engine::AnalyzerCache::Status::Failed ? QString(kUnavailable)
-                                                                           : QString("...");
-        if (status == engine::AnalyzerCache::Status::Ready) {
-            double sum = 0;
-            for (int bet = engine::kMinBet; bet <= engine::kMaxBet; ++bet) {
-                sum += static_cast<double>(s.gamesAtBet()[static_cast<std::size_t>(bet)]) *
-                       meters_.analysis().perfectPlay(bet).probabilities[i];
-            }
-            expected = QString::number(sum, 'f', 2);
-        }
-        auto* item = new QTableWidgetItem(expected);
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        hands_->setItem(row, 2, item);
+        put(row, 1, QString::number(s.hits()[i]));
+        put(row, 2,
+            expected(i, [&](int bet) { return s.gamesAtBet()[static_cast<std::size_t>(bet)]; }));
+        put(row, 3, QString::number(all.hits[i]));
+        put(row, 4, expected(i, [&](int bet) {
+                return all.gamesAtBet[static_cast<std::size_t>(bet - 1)];
+            }));
     }
 }
 
@@ -265,6 +356,37 @@ void StatisticsWindow::refreshChart() {
         summary = reason->text() + " " + summary;
     }
     chart_->widget()->setAccessibleDescription(summary);
+}
+
+void StatisticsWindow::clearStatistics_Click() {
+    // Asked without a nested event loop: the window may go while the question is open.
+    auto* ask =
+        new QMessageBox(QMessageBox::Question, "Quorvel",
+                        "Clear the statistics of this session and of all earlier sessions?\n\n"
+                        "The high scores stay as they are. What is cleared cannot be brought back.",
+                        QMessageBox::NoButton, this);
+    ask->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* clear = ask->addButton("Clear", QMessageBox::DestructiveRole);
+    clear->setObjectName("clear");
+    QPushButton* cancel = ask->addButton(QMessageBox::Cancel);
+    ask->setDefaultButton(cancel);
+    ask->setEscapeButton(cancel);
+    connect(ask, &QMessageBox::buttonClicked, this, [this, clear](QAbstractButton* button) {
+        if (button != clear || detached_) {
+            return;
+        }
+        QString problem;
+        if (!meters_.clearStatistics(&problem)) {
+            auto* failed = new QMessageBox(QMessageBox::Warning, "Quorvel",
+                                           "Quorvel could not clear the statistics: " + problem +
+                                               ".\n\nThey stay as they were.",
+                                           QMessageBox::Ok, this);
+            failed->setAttribute(Qt::WA_DeleteOnClose);
+            failed->open();
+        }
+        refresh();
+    });
+    ask->open();
 }
 
 QList<QPointF> StatisticsWindow::balance() const {

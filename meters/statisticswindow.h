@@ -8,6 +8,7 @@
 
 class QGridLayout;
 class QLabel;
+class QPushButton;
 class QTableWidget;
 class QTimer;
 
@@ -16,33 +17,47 @@ namespace quorvel::meters {
 class CreditChart;
 class Meters;
 
-// How the run is going, updated after every game: the meters of the machine, the
-// hands hit beside what perfect play would expect at the bets played, the gamble,
-// the balance over the games, and how well the player held.
+// How the run is going, updated after every game, beside the same figures for every
+// session: the meters of the machine, the hands hit beside what perfect play would
+// expect at the bets played, the gamble, the balance over this session's games, and
+// how well the player held. Clear... clears the statistics, after asking.
 class StatisticsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit StatisticsWindow(const Meters& meters, QWidget* parent = nullptr);
+    explicit StatisticsWindow(Meters& meters, QWidget* parent = nullptr);
 
     void refresh();
-    // The text shown for one figure, by its object name ("games", "net", ...).
+    // The text shown for one figure, by its object name ("games", "allGames", ...).
     QString figure(const QString& name) const;
     // The credit balance after each game, as the chart draws it.
     QList<QPointF> balance() const;
 
+public slots:
+    // Asks, then clears the statistics of this session and of every other.
+    void clearStatistics_Click();
+
 private:
-    QLabel* addFigure(QGridLayout* grid, int row, const QString& caption, const QString& name);
+    // A row of the session's figure and every session's, named name and allName.
+    void addFigure(QGridLayout* grid, int row, const QString& caption, const QString& name,
+                   bool forAll = true);
+    QLabel* addValue(QGridLayout* grid, int row, int column, const QString& name);
+    void refreshMachine();
     void refreshStrategy();
     void refreshHands();
     void refreshChart();
 
-    const Meters& meters_;
+    Meters& meters_;
     bool detached_ = false;
     QMap<QString, QLabel*> figures_;
     QTableWidget* hands_;
     CreditChart* chart_;
+    QLabel* place_;
+    QPushButton* clear_;
     QTimer* waitForAnalysis_;
 };
+
+// The name of every session's figure beside a session's: "games" -> "allGames".
+QString allSessionsName(const QString& name);
 
 }  // namespace quorvel::meters

@@ -33,29 +33,6 @@ constexpr qint64 kMaxStreak = 5;
 
 }  // namespace
 
-LifetimeStatistics LifetimeStatistics::fromSession(const engine::SessionStatistics& session) {
-    LifetimeStatistics s;
-    s.games = session.games();
-    s.coinsBet = session.coinsBet();
-    s.coinsWon = session.coinsWon();
-    for (int bet = engine::kMinBet; bet <= engine::kMaxBet; ++bet) {
-        s.gamesAtBet[static_cast<std::size_t>(bet - 1)] =
-            session.gamesAtBet()[static_cast<std::size_t>(bet)];
-    }
-    std::copy(session.hits().begin(), session.hits().end(), s.hits.begin());
-    s.gambleTurnsWon = session.gambleTurnsWon();
-    s.gambleTurnsLost = session.gambleTurnsLost();
-    s.longestGambleStreak = session.longestGambleStreak();
-    s.biggestWin = session.biggestWin();
-    const engine::StrategyMeter& strategy = session.strategy();
-    s.holdsRated = strategy.gamesRated;
-    s.costlyHolds = strategy.costlyHolds;
-    s.creditsCost = strategy.creditsCost;
-    s.heldValue = strategy.heldValue;
-    s.bestValue = strategy.bestValue;
-    return s;
-}
-
 LifetimeStatistics LifetimeStatistics::since(const LifetimeStatistics& earlier,
                                              const LifetimeStatistics& later) {
     LifetimeStatistics d;

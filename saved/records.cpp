@@ -4,6 +4,7 @@
 #include "records.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace quorvel::saved {
@@ -18,7 +19,8 @@ Records::Records(QString folder) : folder_(std::move(folder)) {
 }
 
 void Records::load() {
-    if (!keepsFiles()) {
+    // Nothing saved yet: nothing to read, and no folder made before the first save.
+    if (!keepsFiles() || !QFileInfo(folder_).isDir()) {
         return;
     }
     // Reading needs no lock (every write replaces a file whole), but moving a file
