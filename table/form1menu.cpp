@@ -6,6 +6,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
+
+#include "saved/settingsstore.h"
 
 #include "coloursample.h"
 #include "form1.h"
@@ -128,12 +131,88 @@ void Form1::showstat_Click() {
     }
 }
 
+namespace {
+
+QString colourName(toolkit::Colour colour) {
+    switch (colour) {
+        case 0x000000:
+            return Form1::tr("black");
+        case 0x0FAC0F:
+            return Form1::tr("green");
+        case 0x800000:
+            return Form1::tr("navy");
+        case 0x000050:
+            return Form1::tr("dark red");
+        default:
+            return saved::SettingsStore::colourText(colour);
+    }
+}
+
+QString speedName(int speed) {
+    switch (speed) {
+        case engine::Settings::kSlow:
+            return Form1::tr("slow (1)");
+        case engine::Settings::kNormal:
+            return Form1::tr("normal (50)");
+        case engine::Settings::kFast:
+            return Form1::tr("fast (100)");
+        default:
+            return QString::number(speed);
+    }
+}
+
+QString onOff(bool on) {
+    return on ? Form1::tr("on") : Form1::tr("off");
+}
+
+}  // namespace
+
+// The settings as they stand, saved for the next start, or the saved ones removed and
+// the designed start's settings set now. Nothing is written before the player says so.
 void Form1::saveopt_Click() {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Quorvel"),
-                    tr("Your settings stay as they are until Quorvel ends.\n"
-                       "Quorvel writes no files, so there is nothing to save."),
-                    QMessageBox::Ok, this);
+    const saved::SettingsStore store;
+    const engine::Settings now = settings();
+    const QString picture =
+        now.backgroundPicture.empty() ? tr("none") : QString::fromStdString(now.backgroundPicture);
+    const QString text =
+        tr("Save these settings for the next start of Quorvel?\n\n"
+           "Sound: %1\nGame speed: %2\nCover: %3\nBackground color: %4\n"
+           "Background picture: %5\nAdvice before each draw: %6\n\n"
+           "They are saved in %7. Restore defaults removes that file and sets the table "
+           "as a first start has it.")
+            .arg(onOff(now.soundOn), speedName(now.speed), QString::fromStdString(now.cover),
+                 colourName(now.backColour), picture, onOff(now.advice), store.path());
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Quorvel"), text, QMessageBox::NoButton,
+                    this);
+    QPushButton* save = box.addButton(QMessageBox::Save);
+    save->setObjectName(QStringLiteral("save"));
+    QPushButton* restore = box.addButton(tr("&Restore defaults"), QMessageBox::ResetRole);
+    restore->setObjectName(QStringLiteral("restoreDefaults"));
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
     box.exec();
+
+    QString problem;
+    if (box.clickedButton() == save) {
+        if (store.save(now, &problem)) {
+            return;
+        }
+    } else if (box.clickedButton() == restore) {
+        // The designed start: every setting at its default, whether or not the file
+        // could go.
+        setSettings(engine::Settings{});
+        if (store.remove(&problem)) {
+            return;
+        }
+    } else {
+        return;
+    }
+    QMessageBox failed(QMessageBox::Warning, QStringLiteral("Quorvel"),
+                       tr("Quorvel could not change the saved settings: %1.").arg(problem),
+                       QMessageBox::Ok, this);
+    failed.exec();
 }
 
 }  // namespace quorvel::table

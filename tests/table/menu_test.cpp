@@ -141,7 +141,7 @@ TEST(Form1Menu, CommandsOpenTheirWindowsAndDisableTheTableAsDesigned) {
     }
 }
 
-TEST(Form1Menu, SaveConfigurationSaysThatNothingIsSaved) {
+TEST(Form1Menu, SaveConfigurationAsksBeforeItSaves) {
     TableWindow table;
     QString caption;
     QString text;
@@ -154,7 +154,7 @@ TEST(Form1Menu, SaveConfigurationSaysThatNothingIsSaved) {
     });
     table.form.findChild<QAction*>(QStringLiteral("saveopt"))->trigger();
     EXPECT_EQ(caption, QStringLiteral("Quorvel"));
-    EXPECT_TRUE(text.contains(QStringLiteral("until Quorvel ends"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Save these settings"))) << text.toStdString();
     EXPECT_TRUE(table.form.isEnabled());
 }
 
