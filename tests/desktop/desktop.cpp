@@ -305,10 +305,21 @@ bool Desktop::saveScreen(const QString& path) const {
     return grab(screen).save(path);
 }
 
-Game::Game(const Desktop& desktop, const QString& program, const QString& folder) {
+Game::Game(const Desktop& desktop, const QString& program, const QString& folder,
+           const QString& home) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), desktop.display());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    if (home.isEmpty()) {
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           runtime_.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                           runtime_.filePath(QStringLiteral("data")));
+    } else {
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        environment.remove(QStringLiteral("XDG_DATA_HOME"));
+    }
     // As a player starts it: on the X server, with nothing switched off for it.
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));

@@ -76,9 +76,14 @@ private:
 bool waitFor(const std::function<bool()>& condition, int ms);
 
 // The shipped program, started on a desktop in a game folder, its error output kept.
+// Its saved settings and records live in a folder of its own, $XDG_CONFIG_HOME and
+// $XDG_DATA_HOME below its runtime folder, so that nothing a player or another
+// scenario saved changes its start; a scenario that gives it a HOME of its own finds
+// them there, as a player's game does.
 class Game {
 public:
-    Game(const Desktop& desktop, const QString& program, const QString& folder);
+    Game(const Desktop& desktop, const QString& program, const QString& folder,
+         const QString& home = {});
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
