@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryDir>
@@ -85,21 +86,42 @@ void measure(const QString& where, const QString& base, int games) {
             game.coinsWon = 200 + n;
             win.push_back({200 + n, quorvel::engine::Category::FourOfAKind, 5, 1, now});
         }
+        // A lost game leaves the balance below its best: only the statistics are written.
         timer.start();
-        records.saveGame(game, win, 200 + n);
+        records.saveGame(game, win, winning ? 200 + n : 0);
         (winning ? won : lost).push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
     if (!records.takeNotices().isEmpty() || records.statistics().games != 250000 + games) {
         std::printf("%-28s the saves failed\n", qPrintable(where));
         return;
     }
+    // What the disk alone asks of a save: QLockFile and QSaveFile each flush what they
+    // wrote to the disk (fdatasync) before they go on, and a save takes the lock and
+    // writes one file (a lost game) or two (a win for the list).
+    std::vector<double> flushes;
+    const QString scratch = dir.filePath(QStringLiteral("scratch.json"));
+    const QByteArray bytes(700, 'x');
+    for (int n = 0; n < std::min(games, 100); ++n) {
+        timer.start();
+        QSaveFile file(scratch);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(bytes);
+            file.commit();
+        }
+        flushes.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
     const QStorageInfo storage(dir.path());
     const Figures l = figures(lost);
     const Figures w = figures(won);
+    const Figures f = figures(flushes);
     std::printf("%-20s %-8s lost game: median %.3f ms, 99%% %.3f ms, worst %.3f ms\n",
                 qPrintable(where), storage.fileSystemType().constData(), l.median, l.p99, l.worst);
     std::printf("%-20s %-8s won game:  median %.3f ms, 99%% %.3f ms, worst %.3f ms\n",
                 qPrintable(where), storage.fileSystemType().constData(), w.median, w.p99, w.worst);
+    std::printf(
+        "%-20s %-8s one bare QSaveFile of 700 bytes, for the disk's share: median "
+        "%.3f ms\n",
+        qPrintable(where), storage.fileSystemType().constData(), f.median);
 }
 
 }  // namespace

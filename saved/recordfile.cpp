@@ -95,7 +95,7 @@ Envelope openEnvelope(const QByteArray& bytes, const QString& format, int versio
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        envelope.problem = QStringLiteral("it is not valid JSON (%1 at byte %2)")
+        envelope.problem = QStringLiteral("it is not valid JSON, %1 at byte %2")
                                .arg(error.errorString())
                                .arg(error.offset);
         return envelope;
