@@ -33,10 +33,8 @@ constexpr int kBrowserLeft = 50;
 constexpr int kBrowserTop = kToolBarHeight + kAddressPanelHeight;
 constexpr int kLabelLeft = 45, kLabelTop = 60, kLabelWidth = 3075, kLabelHeight = 255;
 constexpr int kAddressLeft = 45, kAddressTop = 360, kAddressWidth = 3795, kAddressHeight = 315;
-// The window's inner area: the design's outer 6540 x 5130 less a sizable frame and
-// a title bar, which the window manager adds.
-constexpr int kInnerWidth = 6420, kInnerHeight = 4725;
-constexpr int kLeft = 3060, kTop = 3345;
+// The design's place of the frame's corner on the screen, and the size inside it.
+constexpr int kLeft = 3060, kTop = 3345, kWidth = 6540, kHeight = 5130;
 constexpr int kTimerIntervalMs = 5;
 
 struct ToolButton {
@@ -75,7 +73,7 @@ frmBrowser::frmBrowser(std::unique_ptr<WebBrowser> browser, QWidget* parent)
     setObjectName(QStringLiteral("frmBrowser"));
     setWindowIcon(resources::tableIcon());
     move(px(kLeft), px(kTop));
-    resize(px(kInnerWidth), px(kInnerHeight));
+    resize(px(kWidth), px(kHeight));
 
     buildToolBar();
     // The file list serves only for its Path: the current folder at creation.

@@ -21,10 +21,8 @@
 namespace quorvel::shell {
 namespace {
 
-constexpr int kLeft = 1845, kTop = 1995;
-// The design's outer width less a fixed single frame; inside, room for the lowest
-// line with the margin the sides have. The window manager adds the title bar.
-constexpr int kInnerWidth = 8040, kInnerHeight = 1575;
+// The design's place of the frame's corner on the screen, and the size inside it.
+constexpr int kLeft = 1845, kTop = 1995, kWidth = 8130, kHeight = 1695;
 
 }  // namespace
 
@@ -37,7 +35,7 @@ frmSplash1::frmSplash1(Windows& windows)
     setWindowTitle(QStringLiteral("Info Box"));
     setWindowIcon(resources::infoIcon());
     move(px(kLeft), px(kTop));
-    setFixedSize(px(kInnerWidth), px(kInnerHeight));
+    setFixedSize(px(kWidth), px(kHeight));
     // No cursor shape of Qt's or the desktop's is a square within a square.
     setCursor(iconPointer(devicePixelRatioF()));
 

@@ -27,12 +27,12 @@ TEST_P(ResizeRule, MarginsOfFiftyAndAHundredTwips) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, ResizeRule,
-    ::testing::Values(RuleCase{"design", 6420, 4725, {6320, 6320, 3410}},
-                      RuleCase{"widerBy1000", 7420, 4725, {7320, 7320, 3410}},
-                      RuleCase{"tallerBy1000", 6420, 5725, {6320, 6320, 4410}},
+    ::testing::Values(RuleCase{"design", 6540, 5130, {6440, 6440, 3815}},
+                      RuleCase{"widerBy1000", 7540, 5130, {7440, 7440, 3815}},
+                      RuleCase{"tallerBy1000", 6540, 6130, {6440, 6440, 4815}},
                       RuleCase{"exactlyTheMargins", 100, 1315, {0, 0, 0}},
-                      RuleCase{"narrowerThanTheMargin", 60, 4725, {0, 0, 3410}},
-                      RuleCase{"lowerThanTheAddressPanel", 6420, 900, {6320, 6320, 0}},
+                      RuleCase{"narrowerThanTheMargin", 60, 5130, {0, 0, 3815}},
+                      RuleCase{"lowerThanTheAddressPanel", 6540, 900, {6440, 6440, 0}},
                       RuleCase{"minimised", 0, 0, {0, 0, 0}}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -54,6 +54,15 @@ TEST(HelpBrowserResize, WideningWidensAddressBoxAndBrowserByTheSameTwips) {
     EXPECT_EQ(help.fake->Height(), browserHeight);
     EXPECT_EQ(help.address()->pos(), boxAt);
     EXPECT_EQ(help.fake->widget()->pos(), browserAt);
+}
+
+TEST(HelpBrowserResize, OpensWithTheDesignSizeInsideAndTheBrowserFillingIt) {
+    HelpWindow help;
+    // Width 6540, height 5130 inside; the frame's corner at 3060, 3345.
+    EXPECT_EQ(help.window->size(), QSize(436, 342));
+    EXPECT_EQ(help.window->pos(), QPoint(204, 223));
+    EXPECT_EQ(help.fake->Width(), 6440);
+    EXPECT_EQ(help.fake->Height(), 3815);
 }
 
 TEST(HelpBrowserResize, BrowserStandsBelowTheAddressPanel) {

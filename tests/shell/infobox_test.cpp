@@ -34,6 +34,12 @@ TEST(InfoBox, LooksAsDesigned) {
     EXPECT_FALSE(box->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(box->windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
     EXPECT_EQ(box->minimumSize(), box->maximumSize());
+    // Width 8130 and height 1695 inside, the frame's corner at 1845, 1995: the tools
+    // line, the lowest, has the margin below it that the sides have.
+    EXPECT_EQ(box->size(), QSize(542, 113));
+    EXPECT_EQ(box->pos(), QPoint(123, 133));
+    const QRect lowest = box->findChild<QLabel*>(QStringLiteral("Label1"))->geometry();
+    EXPECT_GE(box->height() - lowest.bottom() - 1, 16);
     EXPECT_FALSE(box->windowIcon().isNull());
     EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("Label2"))->text(),
               QStringLiteral("VERSION 1.55e"));
