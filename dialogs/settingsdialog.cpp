@@ -8,9 +8,11 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QScreen>
+#include <QShowEvent>
 #include <QWindow>
 
 #include "table/form1.h"
+#include "ui/windowframe.h"
 
 namespace quorvel::dialogs {
 
@@ -41,8 +43,8 @@ SettingsDialog::SettingsDialog(table::Form1& table, QWidget* parent, Border bord
     const Qt::WindowFlags kind = border == Border::ToolWindow ? Qt::Tool : Qt::Dialog;
     setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(caption);
-    // The design's size is the inside of the window, so every control it places
-    // fits whatever frame today's window manager draws around it.
+    // The design's size is the inside of the window, where its controls stand; the
+    // window manager's frame goes around it.
     setFixedSize(px(widthTwips), px(heightTwips));
 
     // The design's windows wear the colour of an active window's border, which in
@@ -73,13 +75,13 @@ void SettingsDialog::enableTable() {
     table_->setEnabled(true);
 }
 
+const QScreen* SettingsDialog::tableScreen() const {
+    return table_ && table_->screen() ? table_->screen() : QGuiApplication::primaryScreen();
+}
+
 void SettingsDialog::centreOnScreen() {
-    const QScreen* where = table_->screen() ? table_->screen() : QGuiApplication::primaryScreen();
-    if (where == nullptr) {
-        return;
-    }
-    const QRect area = where->geometry();
-    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+    centred_ = true;
+    centreFrameOnScreen(*this, tableScreen());
 }
 
 void SettingsDialog::moveToTwips(int left, int top) {
@@ -90,6 +92,11 @@ void SettingsDialog::showEvent(QShowEvent* event) {
     // In front of the table, though not its child.
     if (parentWidget() == nullptr && windowHandle() != nullptr && table_) {
         windowHandle()->setTransientParent(table_->windowHandle());
+    }
+    // Not yet on the screen, but the window manager can now say what frame it will
+    // draw around the window.
+    if (centred_ && !event->spontaneous()) {
+        centreFrameOnScreen(*this, tableScreen());
     }
     QDialog::showEvent(event);
 }

@@ -14,6 +14,7 @@
 #include "ui/twips.h"
 
 class QCloseEvent;
+class QScreen;
 class QShowEvent;
 class QWidget;
 
@@ -54,7 +55,9 @@ protected:
     // Closes the window for good; its own button calls this after closingSteps().
     void unload();
     void enableTable();
-    // Form_Load's centring: the window in the middle of its screen, size unchanged.
+    // Form_Load's centring: the window's frame in the middle of its screen, size
+    // unchanged. The frame is known once the window is about to show, so the window
+    // is centred again then.
     void centreOnScreen();
     void moveToTwips(int left, int top);
 
@@ -63,8 +66,11 @@ protected:
     void reject() override;
 
 private:
+    const QScreen* tableScreen() const;
+
     QPointer<table::Form1> table_;
     bool unloading_ = false;
+    bool centred_ = false;
 };
 
 }  // namespace quorvel::dialogs
