@@ -3,18 +3,18 @@
 
 #include "frmsplash.h"
 
-#include <qdrawutil.h>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
 #include "resources/resourcelibrary.h"
 #include "table/form1.h"
 #include "toolkit/picturenames.h"
 #include "ui/designbutton.h"
+#include "ui/flatbutton.h"
 #include "ui/version.h"
+#include "ui/windowframe.h"
 
 #include "shellwidgets.h"
 #include "windows.h"
@@ -22,14 +22,14 @@
 namespace quorvel::shell {
 namespace {
 
-// The screen place of the design, and the fixed dialog border around the frame.
+// The design's place of the frame's corner on the screen, and the size inside it.
 constexpr int kLeft = 4200, kTop = 3660, kWidth = 6705, kHeight = 3615;
-constexpr int kBorderPixels = 2;
 
 }  // namespace
 
 frmSplash::frmSplash(Windows& windows)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+    // No title bar: the window manager's border alone, asked for below.
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint),
       windows_(windows),
       Frame1(new QFrame(this)),
       Picture1(new QWidget(Frame1)),
@@ -39,14 +39,16 @@ frmSplash::frmSplash(Windows& windows)
     // No caption shows, but a screen reader names the window.
     setAccessibleName(QStringLiteral("Quorvel"));
     setWindowIcon(resources::tableIcon());
-    setGeometry(px(kLeft), px(kTop), px(kWidth), px(kHeight));
+    move(px(kLeft), px(kTop));
     setFixedSize(px(kWidth), px(kHeight));
+    requestBorderOnly(*this);
     setCursor(resources::pointingHandCursor(devicePixelRatioF()));
 
-    // The frame fills the window inside its border, in the window border's colour.
+    // The frame fills the window's inside, in the window border's colour; it is
+    // larger than the window, which cuts it at the right and the bottom.
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::NoFrame);
-    Frame1->setGeometry(kBorderPixels, kBorderPixels, px(7440), px(4530));
+    Frame1->setGeometry(twipsRect(0, 0, 7440, 4530));
     Frame1->setAutoFillBackground(true);
 
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -71,8 +73,9 @@ frmSplash::frmSplash(Windows& windows)
 
     Command2 = designButton(Frame1, "Command2", QStringLiteral("HELP"),
                             twipsRect(4800, 2640, 1455, 375), smallFont());
-    Command1 = designButton(Frame1, "Command1", QStringLiteral("START"),
-                            twipsRect(4800, 3120, 1455, 375), smallFont());
+    // START is of the graphical style: its face is its own green, flat.
+    Command1 = designButton<FlatColourButton>(Frame1, "Command1", QStringLiteral("START"),
+                                              twipsRect(4800, 3120, 1455, 375), smallFont());
     QPalette green = Command1->palette();
     green.setColor(QPalette::Button, QColor(0x00, 0xC0, 0x00));
     Command1->setPalette(green);
@@ -119,12 +122,6 @@ void frmSplash::closeEvent(QCloseEvent* event) {
         return;
     }
     QWidget::closeEvent(event);
-}
-
-void frmSplash::paintEvent(QPaintEvent*) {
-    // The fixed dialog border: a raised panel edge around the frame.
-    QPainter painter(this);
-    qDrawWinPanel(&painter, rect(), palette(), false, &palette().brush(QPalette::Window));
 }
 
 }  // namespace quorvel::shell

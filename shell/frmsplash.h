@@ -28,7 +28,6 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void enableTable();

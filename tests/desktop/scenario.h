@@ -98,9 +98,9 @@ protected:
     }
 
     void pressOnStartScreen(Twips button) {
-        // The start screen's frame lies inside a border of two pixels.
+        // The start screen's Frame1 fills its inside from the corner.
         const QRect inside = desktop.clientRect(startScreen());
-        desktop.click(inside.topLeft() + QPoint(2, 2) + centre(button, 1.0));
+        desktop.click(inside.topLeft() + centre(button, 1.0));
     }
 
     static QPoint centre(Twips place, double scale) {

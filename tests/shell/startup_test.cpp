@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -39,9 +41,17 @@ TEST(StartUp, TheTableTakesNoInputUntilStartOrHelp) {
 TEST(StartUp, StartScreenLooksAsDesigned) {
     Program program;
     QWidget* splash = program.windows.load(Window::frmSplash);
-    EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
+    // No title bar, but not frameless: the window manager's border goes around it.
+    EXPECT_TRUE(splash->windowFlags().testFlag(Qt::CustomizeWindowHint));
+    EXPECT_FALSE(splash->windowFlags().testFlag(Qt::WindowTitleHint));
+    EXPECT_FALSE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(splash->windowTitle(), QString());
     EXPECT_EQ(splash->size(), QSize(447, 241));
+    EXPECT_EQ(splash->pos(), QPoint(280, 244));
+    // Frame1 fills the inside from its corner: no border of the window's own shifts it.
+    auto* frame = splash->findChild<QFrame*>(QStringLiteral("Frame1"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->geometry(), QRect(0, 0, 496, 302));
     auto text = [&](const char* name) {
         auto* label = splash->findChild<QLabel*>(QLatin1String(name));
         return label != nullptr ? label->text() : QStringLiteral("<missing>");
@@ -59,6 +69,33 @@ TEST(StartUp, StartScreenLooksAsDesigned) {
     EXPECT_EQ(start->text(), QStringLiteral("START"));
     EXPECT_EQ(help->text(), QStringLiteral("HELP"));
     EXPECT_EQ(start->palette().color(QPalette::Button), QColor(0x00, 0xC0, 0x00));
+    EXPECT_EQ(start->mapTo(splash, QPoint()), QPoint(320, 208));
+    EXPECT_EQ(help->mapTo(splash, QPoint()), QPoint(320, 176));
+}
+
+TEST(StartUp, StartShowsAFlatFaceOfItsGreen) {
+    Program program;
+    auto* start = program.in<QPushButton>(Window::frmSplash, "Command1");
+    const QImage face = start->grab().toImage();
+    ASSERT_EQ(face.size(), QSize(97, 25));
+    // Beside the caption, top to bottom inside the bevel: the one colour, no gradient.
+    for (int y = 1; y < face.height() - 1; ++y) {
+        for (int x : {1, 12, 84, 95}) {
+            ASSERT_EQ(face.pixelColor(x, y), QColor(0x00, 0xC0, 0x00)) << x << ", " << y;
+        }
+    }
+    // The caption stands out on it.
+    int ink = 0;
+    for (int x = 30; x < 67; ++x) {
+        ink += qGray(face.pixel(x, 12)) < 64 ? 1 : 0;
+    }
+    EXPECT_GT(ink, 0) << "no caption";
+
+    // Held down, the bevel turns: its shadow above and left.
+    QTest::mousePress(start, Qt::LeftButton);
+    const QImage pressed = start->grab().toImage();
+    QTest::mouseRelease(start, Qt::LeftButton, {}, QPoint(-5, -5));
+    EXPECT_LT(qGray(pressed.pixel(40, 0)), qGray(face.pixel(40, 0)));
 }
 
 TEST(StartUp, StartEnablesTheTableAndClosesTheStartScreen) {
