@@ -33,7 +33,7 @@ public:
 
     void tell(const QString& text, QMessageBox::Icon icon = QMessageBox::Warning);
     // The message box on show, if any (tests).
-    QMessageBox* showing() const { return showing_; }
+    QMessageBox* showing() const { return showing_.data(); }
 
 private slots:
     void showNext();

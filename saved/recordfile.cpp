@@ -73,7 +73,7 @@ bool writeRecordFile(const QString& path, const QByteArray& bytes, QString* prob
 }
 
 QString moveAside(const QString& path, QString* problem) {
-    const QString aside = asideName(path);
+    QString aside = asideName(path);
     // QDir::rename renames in place, a folder too, and never falls back to a copy.
     if (!QDir().rename(path, aside)) {
         *problem = QStringLiteral("%1 cannot be renamed").arg(path);
@@ -142,7 +142,7 @@ void FieldReader::fail(const QString& problem) {
 }
 
 QJsonValue FieldReader::field(const QString& key, QJsonValue::Type type, const char* kind) {
-    const QJsonValue value = object_.value(key);
+    QJsonValue value = object_.value(key);
     if (value.isUndefined()) {
         fail(QStringLiteral("\"%1\" is missing").arg(key));
         return {};

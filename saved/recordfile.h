@@ -13,7 +13,7 @@
 namespace quorvel::saved {
 
 // Ours are a few kilobytes; anything this large is not a file of ours.
-inline constexpr qint64 kMaxRecordFileSize = 1024 * 1024;
+inline constexpr qint64 kMaxRecordFileSize = qint64{1024} * 1024;
 
 // What reading one record file found.
 struct RecordRead {

@@ -22,7 +22,7 @@ const QString kSpeed = QStringLiteral("gameSpeed");
 const QString kSound = QStringLiteral("sound");
 
 // Larger than any file this program writes by far; a bigger one is not ours.
-constexpr qint64 kMaxFileSize = 64 * 1024;
+constexpr qint64 kMaxFileSize = qint64{64} * 1024;
 // Longer than any path a file system takes.
 constexpr qsizetype kMaxPathLength = 4096;
 
