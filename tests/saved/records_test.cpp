@@ -456,6 +456,7 @@ TEST(Records, ALockHeldElsewhereDelaysTheSaveAndADeadOnesLockIsTakenOver) {
     Folder folder;
     Records records = folder.open();
     const QString lockPath = QDir(folder.path()).filePath(QStringLiteral("records.lock"));
+    ASSERT_TRUE(QDir().mkpath(folder.path()));
     {
         QLockFile other(lockPath);
         ASSERT_TRUE(other.tryLock(0));
