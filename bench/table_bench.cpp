@@ -1,23 +1,30 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Timing of the table window; run under an X server from the build folder:
+// Timing of the table window's motions on the screen it runs on; run from the build
+// folder under an X server or a Wayland compositor:
 //   xvfb-run -a -s "-screen 0 1024x768x24" bench/table_bench
-// Prints a deal (from the coin's click until DRAW takes input), a draw of five new
-// cards and the gamble's gather at the speeds 1, 50 and 100, paced and unpaced, with
-// the frames held on screen, and the fly-in of a minimal Qt window moving one widget
-// the same way beside them. The program's start-up has its own benchmark,
+//   QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=... bench/table_bench
+// For a deal (from the coin's click until the table takes input again), a draw of
+// five new cards and the gamble's gather, at the speeds 1, 50 and 100: how long it
+// took, the frames held (a millisecond each: what it should take), and the frames
+// painted. Then the CPU the process spent per game over 100 games at normal speed,
+// clicked and waited for as a player would. The source also builds against a table
+// whose handlers return only when their motions have been shown, so that the two
+// can be compared in one run. The program's start-up has its own benchmark,
 // startup_bench.
+#include <sys/resource.h>
+
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QRegion>
+#include <QEvent>
 #include <QScreen>
-#include <algorithm>
-#include <chrono>
+#include <cstdint>
 #include <cstdio>
-#include <vector>
+#include <functional>
 
-#include "engine/motion.h"
+#include "engine/random.h"
 #include "table/form1.h"
 #include "table/tableview.h"
 
@@ -26,38 +33,50 @@
 namespace {
 
 using quorvel::bench::settle;
+using quorvel::table::Form1;
 
-using Clock = std::chrono::steady_clock;
-
-// Passes every change on to the view and counts the moves of shown controls: the
-// steps of a motion, each of which the view paints (and, paced, holds on screen).
-class StepCounter : public quorvel::toolkit::Presenter {
-public:
-    explicit StepCounter(quorvel::toolkit::Presenter& view) : view_(view) {}
-
-    void propertyChanged(const quorvel::toolkit::Control& control,
-                         quorvel::toolkit::Property property) override {
-        using quorvel::toolkit::Property;
-        if ((property == Property::Top || property == Property::Left) && control.Visible()) {
-            ++steps;
-        }
-        view_.propertyChanged(control, property);
+// Whether the game's last step still plays its motions. A table without a motion
+// clock has shown them all before its handler returned.
+template <typename Machine>
+bool moving(const Machine& machine) {
+    if constexpr (requires { machine.inMotion(); }) {
+        return machine.inMotion();
+    } else {
+        return false;
     }
+}
 
-    int steps = 0;
+// Runs the event loop until the game's step has ended.
+void waitForRest(Form1& table) {
+    while (moving(table.machine())) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
 
-private:
-    quorvel::toolkit::Presenter& view_;
+// Counts the frames the table window paints: each update request is one pass of the
+// window's painting, however many widgets it covers.
+class FrameCounter : public QObject {
+public:
+    explicit FrameCounter(QWidget* window) { window->installEventFilter(this); }
+    long frames = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::UpdateRequest) {
+            ++frames;
+        }
+        return false;
+    }
 };
 
 struct Motion {
     const char* name;
     // Brings the table to where the motion starts, unpaced.
-    void (*prepare)(quorvel::table::Form1& table);
-    void (*run)(quorvel::table::Form1& table);
+    std::function<void(Form1&)> prepare;
+    std::function<void(Form1&)> run;
 };
 
-void restCardsInTheirColumns(quorvel::table::Form1& table) {
+void restCardsInTheirColumns(Form1& table) {
     static constexpr int kLefts[] = {4200, 5640, 7080, 8520, 9960};
     for (int position = 0; position < 5; ++position) {
         table.model().card(position).setLeft(kLefts[position]);
@@ -65,7 +84,7 @@ void restCardsInTheirColumns(quorvel::table::Form1& table) {
 }
 
 // Ends whatever game a motion left, taking a win, so the coins take the next.
-void endTheGame(quorvel::table::Form1& table) {
+void endTheGame(Form1& table) {
     if (table.machine().phase() == quorvel::engine::Phase::Holding) {
         table.GIVE_Click();
     }
@@ -78,23 +97,22 @@ void endTheGame(quorvel::table::Form1& table) {
 const Motion kMotions[] = {
     // The coin's whole handler: the backs fly in and turn, and DRAW is enabled.
     {"deal",
-     [](quorvel::table::Form1& table) {
+     [](Form1& table) {
          endTheGame(table);
          restCardsInTheirColumns(table);
      },
-     [](quorvel::table::Form1& table) { table.coin1_Click(); }},
-    // As the player sees it after the click: five cards out and in, and the banner
-    // of a lost game where the hand pays nothing.
+     [](Form1& table) { table.coin1_Click(); }},
+    // Five cards out and in, and the banner of a lost game where the hand pays nothing.
     {"draw of five cards",
-     [](quorvel::table::Form1& table) {
+     [](Form1& table) {
          endTheGame(table);
          restCardsInTheirColumns(table);
          table.coin1_Click();
      },
-     [](quorvel::table::Form1& table) { table.GIVE_Click(); }},
+     [](Form1& table) { table.GIVE_Click(); }},
     // CHANCE's handler: the cards gather into a pile and the gamble card is shown.
     {"gamble gather",
-     [](quorvel::table::Form1& table) {
+     [](Form1& table) {
          // Games are dealt until one is won: the gather needs a win to gamble.
          do {
              endTheGame(table);
@@ -103,94 +121,98 @@ const Motion kMotions[] = {
              table.GIVE_Click();
          } while (table.machine().phase() != quorvel::engine::Phase::Deciding);
      },
-     [](quorvel::table::Form1& table) { table.Comm_Gamble_Click(); }},
+     [](Form1& table) { table.Comm_Gamble_Click(); }},
 };
 
 struct Timed {
     double ms = 0;
-    int steps = 0;
-    long frames = 0;  // held on screen
+    long held = 0;
+    long painted = 0;
 };
 
-Timed timeMotion(quorvel::table::Form1& table, const Motion& motion, int speed, bool paced) {
+Timed timeMotion(Form1& table, const Motion& motion, int speed) {
     table.setGameSpeed(speed);
     table.setMotionPacing(false);
     motion.prepare(table);
     settle(100);
-    table.setMotionPacing(paced);
+    table.setMotionPacing(true);
 
-    StepCounter counter(table.view());
-    table.model().setPresenter(&counter);
-    const long framesBefore = table.view().heldFrames();
-    const auto begun = Clock::now();
+    FrameCounter counter(&table);
+    const long heldBefore = table.view().heldFrames();
+    QElapsedTimer clock;
+    clock.start();
     motion.run(table);
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - begun).count();
-    table.model().setPresenter(&table.view());
-    return {ms, counter.steps, table.view().heldFrames() - framesBefore};
+    waitForRest(table);
+    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    return {ms, table.view().heldFrames() - heldBefore, counter.frames};
 }
 
-// The same steps on a window with nothing but one card-sized widget: Qt's own cost.
-double minimalFlyInMs(int speed) {
-    QWidget window;
-    window.setAutoFillBackground(true);
-    QWidget card(&window);
-    card.setAutoFillBackground(true);
-    card.setPalette(QPalette(Qt::white));
-    // Placed by hand: without a window manager nobody maximises it.
-    window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    window.show();
-    settle(300);
-    const int steps =
-        quorvel::engine::motion::stepCount(quorvel::engine::motion::kFlyDistance, speed);
-    const auto begun = Clock::now();
-    for (int position = 0; position < 5; ++position) {
-        for (int i = 0; i <= steps; ++i) {
-            const QRect before = card.geometry();
-            card.setGeometry(280 + 96 * position, i * speed / 15, 73, 97);
-            window.repaint(QRegion(before) + QRegion(card.geometry()));
-        }
-    }
-    return std::chrono::duration<double, std::milli>(Clock::now() - begun).count();
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-int runParent(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    const QSize screen = QGuiApplication::primaryScreen()->size();
-    std::printf("screen %dx%d, platform %s\n\n", screen.width(), screen.height(),
-                qPrintable(QGuiApplication::platformName()));
-
-    quorvel::table::Form1 table;
-    table.setCover("101");
-    table.showMaximized();
-    settle(800);
-    std::printf("table scale %.3f\n", table.view().scale().factor());
-    std::printf("%-22s %6s %8s %8s %12s %14s %14s\n", "motion", "speed", "steps", "frames",
-                "paced ms", "unpaced ms", "per step us");
-    for (const Motion& motion : kMotions) {
-        for (int speed : {1, 50, 100}) {
-            const Timed paced = timeMotion(table, motion, speed, true);
-            const Timed unpaced = timeMotion(table, motion, speed, false);
-            std::printf("%-22s %6d %8d %8ld %12.1f %14.1f %14.1f\n", motion.name, speed,
-                        unpaced.steps, paced.frames, paced.ms, unpaced.ms,
-                        unpaced.steps > 0 ? unpaced.ms * 1000.0 / unpaced.steps : 0.0);
+// A game as a player plays it at normal speed: bet, draw with nothing held, take a
+// win; each click waits for the motions it starts.
+double cpuPerGame(Form1& table, int games) {
+    table.setMotionPacing(false);
+    endTheGame(table);
+    restCardsInTheirColumns(table);
+    table.setGameSpeed(50);
+    table.setMotionPacing(true);
+    settle(200);
+    const double before = processCpuSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    for (int game = 0; game < games; ++game) {
+        table.coin1_Click();
+        waitForRest(table);
+        table.GIVE_Click();
+        waitForRest(table);
+        if (table.machine().phase() == quorvel::engine::Phase::Deciding) {
+            table.Comm_Take_Click();
+            waitForRest(table);
         }
     }
-    std::printf("\n%-22s %6s %8s %8s %12s %14s %14s\n", "reference", "speed", "steps", "", "",
-                "unpaced ms", "per step us");
-    for (int speed : {1, 50, 100}) {
-        const int steps =
-            5 *
-            (quorvel::engine::motion::stepCount(quorvel::engine::motion::kFlyDistance, speed) + 1);
-        const double minimal = minimalFlyInMs(speed);
-        std::printf("%-22s %6d %8d %8s %12s %14.1f %14.1f\n", "minimal Qt, fly-in", speed, steps,
-                    "", "", minimal, minimal * 1000.0 / steps);
-    }
-    table.close();
-    return 0;
+    const double cpu = processCpuSeconds() - before;
+    std::printf("%d games at normal speed: %.1f s on the clock, CPU %.3f s a game\n", games,
+                static_cast<double>(clock.elapsed()) / 1000.0, cpu / games);
+    return cpu / games;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    return runParent(argc, argv);
+    QApplication application(argc, argv);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    std::printf("screen %dx%d at %.0f Hz, platform %s\n\n", screen->size().width(),
+                screen->size().height(), screen->refreshRate(),
+                qPrintable(QGuiApplication::platformName()));
+
+    Form1 table;
+    // The same cards in every run.
+    table.random() = quorvel::engine::Random(
+        20261214, [t = std::uint64_t{0}]() mutable { return t += 1'000'000; });
+    table.setCover("101");
+    table.setSoundOn(false);
+    table.showMaximized();
+    settle(800);
+    std::printf("table scale %.3f\n", table.view().scale().factor());
+    std::printf("%-20s %6s %8s %10s %10s %8s\n", "motion", "speed", "held", "held ms", "took ms",
+                "painted");
+    for (const Motion& motion : kMotions) {
+        for (int speed : {1, 50, 100}) {
+            const Timed timed = timeMotion(table, motion, speed);
+            std::printf("%-20s %6d %8ld %10.1f %10.1f %8ld\n", motion.name, speed, timed.held,
+                        static_cast<double>(timed.held), timed.ms, timed.painted);
+        }
+    }
+    std::printf("\n");
+    cpuPerGame(table, 100);
+    table.close();
+    return 0;
 }

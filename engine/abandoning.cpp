@@ -48,11 +48,7 @@ std::int32_t Machine::abandonGame(const Snapshot& before) {
             observer.gameAbandoned(refund, state_.credits);
         });
     }
-    if (paid) {
-        showWonEnding();
-    } else {
-        showLostEnding();
-    }
+    start(paid ? showWonEnding() : showLostEnding());
     return refund;
 }
 

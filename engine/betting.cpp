@@ -9,7 +9,7 @@
 
 namespace quorvel::engine {
 
-void Machine::placeBet(int bet) {
+GameStep Machine::placeBetStep(int bet) {
     // Never refused: the coin buttons' enabled state alone decides whether a bet can
     // be placed, and the balance may go below zero.
     state_.credits = saturatingAdd(state_.credits, -bet);
@@ -17,7 +17,7 @@ void Machine::placeBet(int bet) {
     form_.Wert_of_bet.setCaption(std::to_string(bet));
     setCoinsEnabled(form_, false);
     scalePaytable(form_, bet);
-    deal();
+    co_await deal();
     tellObserver([bet](GameObserver& observer) { observer.betPlaced(bet); });
 }
 

@@ -26,55 +26,59 @@ bool distinct(const Hand& hand) {
 
 }  // namespace
 
-void Machine::deal() {
+GameStep Machine::deal() {
     pickLoseSound();
     pickGambleWinSound();
     pickTakeSound();
     state_.cardSound = toolkit::sounds::kCard;
     player_.setFileName(state_.cardSound);
 
-    auto guardedBlock = [this] {
-        state_.gambleCount = 0;
-        readSpeedStep();
-        state_.result.reset();
-        form_.gamble.setVisible(false);
-        for (int position = 0; position < 5; ++position) {
-            form_.card(position).setVisible(false);
-        }
-        for (int position = 0; position < 5; ++position) {
-            toolkit::Image& card = form_.card(position);
-            card.setTop(0);
-            card.setLeft(kDealingLefts[static_cast<std::size_t>(position)]);
-        }
-        state_.winAmount = 0;
-        form_.Wert_of_win.setCaption("0");
-        showCredits(form_, state_.credits);
-        form_.Signatur.setVisible(false);
-        form_.GameOver.setVisible(false);
-        form_.YOUWIN.setVisible(false);
-        greyPaytable(form_);
-        clearHolds();
-        flyInBacks();
-        setCoinsEnabled(form_, false);
-        state_.hand = {};
-        drawFiveCards();
-        for (int position = 0; position < 5; ++position) {
-            showCardFace(position, state_.hand[static_cast<std::size_t>(position)]);
-        }
-        evaluateHand();
-        state_.phase = Phase::Holding;
-        form_.GIVE.setEnabled(true);
-        for (int position = 0; position < 5; ++position) {
-            form_.card(position).setEnabled(true);
-        }
-    };
-
     // One failure anywhere in the block runs it once more from the top; a second one
     // goes to the caller.
+    bool failed = false;
     try {
-        guardedBlock();
+        co_await dealBlock();
     } catch (const std::exception&) {
-        guardedBlock();
+        failed = true;
+    }
+    if (failed) {
+        co_await dealBlock();
+    }
+}
+
+GameStep Machine::dealBlock() {
+    state_.gambleCount = 0;
+    readSpeedStep();
+    state_.result.reset();
+    form_.gamble.setVisible(false);
+    for (int position = 0; position < 5; ++position) {
+        form_.card(position).setVisible(false);
+    }
+    for (int position = 0; position < 5; ++position) {
+        toolkit::Image& card = form_.card(position);
+        card.setTop(0);
+        card.setLeft(kDealingLefts[static_cast<std::size_t>(position)]);
+    }
+    state_.winAmount = 0;
+    form_.Wert_of_win.setCaption("0");
+    showCredits(form_, state_.credits);
+    form_.Signatur.setVisible(false);
+    form_.GameOver.setVisible(false);
+    form_.YOUWIN.setVisible(false);
+    greyPaytable(form_);
+    clearHolds();
+    co_await flyInBacks();
+    setCoinsEnabled(form_, false);
+    state_.hand = {};
+    drawFiveCards();
+    for (int position = 0; position < 5; ++position) {
+        showCardFace(position, state_.hand[static_cast<std::size_t>(position)]);
+    }
+    evaluateHand();
+    state_.phase = Phase::Holding;
+    form_.GIVE.setEnabled(true);
+    for (int position = 0; position < 5; ++position) {
+        form_.card(position).setEnabled(true);
     }
 }
 

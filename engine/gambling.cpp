@@ -6,6 +6,7 @@
 #include "toolkit/soundnames.h"
 
 #include "machine.h"
+#include "motions.h"
 #include "saturating.h"
 #include "tabledisplay.h"
 
@@ -17,7 +18,7 @@ constexpr toolkit::Colour kBlackGambling = 0x404040;
 
 }  // namespace
 
-void Machine::takeWin() {
+GameStep Machine::takeWinStep() {
     playSound(player_, state_.takeSound);
     state_.credits = saturatingAdd(state_.credits, state_.winAmount);
     state_.phase = Phase::Idle;
@@ -29,7 +30,7 @@ void Machine::takeWin() {
     form_.Wert_of_win.setCaption(std::to_string(state_.winAmount));
     showCredits(form_, state_.credits);
     setCoinsEnabled(form_, true);
-    showWonEnding();
+    co_await showWonEnding();
     restRedAndBlack();
 }
 
@@ -45,11 +46,11 @@ void Machine::restRedAndBlack() {
     form_.red.setBackColor(toolkit::Form1Model::kRedIdle);
 }
 
-void Machine::startGamble() {
+GameStep Machine::startGambleStep() {
     readSpeedStep();
     // Nothing is held any more; the raised cards stay where they are.
     state_.held.reset();
-    gambleGather();
+    co_await play(motion::gather(form_, state_.speedStep));
     form_.Comm_Gamble.setEnabled(false);
     form_.gamble.setVisible(true);
     showCardBack(form_.gamble);
@@ -60,7 +61,7 @@ void Machine::startGamble() {
     form_.Black.setBackColor(kBlackGambling);
 }
 
-void Machine::gambleTurn(GambleChoice choice) {
+GameStep Machine::gambleTurnStep(GambleChoice choice) {
     ++state_.gambleCount;
     do {
         // Each try reseeds; the generator mixes the clock in, so a retry within the
@@ -93,10 +94,10 @@ void Machine::gambleTurn(GambleChoice choice) {
             showCredits(form_, state_.credits);
             closeGamble();
             setCoinsEnabled(form_, true);
-            showWonEnding();
+            co_await showWonEnding();
             playSound(player_, state_.gambleWinSound);
         }
-        return;
+        co_return;
     }
 
     if (state_.result) {
@@ -109,7 +110,7 @@ void Machine::gambleTurn(GambleChoice choice) {
     closeGamble();
     setCoinsEnabled(form_, true);
     showGambleFace(state_.gambleCard);
-    showLostEnding();
+    co_await showLostEnding();
     playSound(player_, state_.loseSound);
 }
 

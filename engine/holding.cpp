@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "machine.h"
+#include "motions.h"
 #include "tabledisplay.h"
 
 namespace quorvel::engine {
@@ -12,7 +13,7 @@ constexpr int kHoldLift = 500;
 }  // namespace
 
 void Machine::toggleHold(int position) {
-    if (position < 0 || position > 4) {
+    if (inMotion() || position < 0 || position > 4) {
         return;
     }
     toolkit::Image& card = form_.card(position);
@@ -27,7 +28,7 @@ void Machine::toggleHold(int position) {
     }
 }
 
-void Machine::draw() {
+GameStep Machine::drawStep() {
     readSpeedStep();
     state_.result.reset();
     greyPaytable(form_);
@@ -40,7 +41,7 @@ void Machine::draw() {
         }
         toolkit::Image& card = form_.card(k);
         showCardBack(card);
-        slideOut(card);
+        co_await play(motion::slideOut(card, state_.speedStep));
         random_.reseed();
         CardCode code = 0;
         do {
@@ -50,7 +51,7 @@ void Machine::draw() {
     }
     for (int k = 0; k < 5; ++k) {
         if (replaced(k)) {
-            dropNewCard(form_.card(k));
+            co_await play(motion::dropIn(form_.card(k), state_.flyDistance, state_.speedStep));
         }
     }
     for (int k = 0; k < 5; ++k) {
@@ -77,8 +78,8 @@ void Machine::draw() {
         form_.card(k).setEnabled(false);
     }
     if (lost) {
-        showLostEnding();
-        return;
+        co_await showLostEnding();
+        co_return;
     }
     setCoinsEnabled(form_, false);
     form_.Comm_Gamble.setEnabled(true);

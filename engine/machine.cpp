@@ -14,6 +14,54 @@ Machine::Machine(toolkit::Form1Model& form, toolkit::MediaPlayer& player,
     showSettings(nullptr);
 }
 
+void Machine::start(GameStep step) {
+    if (step.done()) {
+        if (std::exception_ptr failure = step.failure()) {
+            std::rethrow_exception(failure);
+        }
+        return;
+    }
+    step.whenFinished([this](std::exception_ptr failure) {
+        // The step's frame goes before anyone hears of its end, so that the listener
+        // may start the next action.
+        running_ = GameStep();
+        if (stepEnded_) {
+            stepEnded_(failure);
+        }
+    });
+    running_ = std::move(step);
+}
+
+void Machine::placeBet(int bet) {
+    if (!inMotion()) {
+        start(placeBetStep(bet));
+    }
+}
+
+void Machine::draw() {
+    if (!inMotion()) {
+        start(drawStep());
+    }
+}
+
+void Machine::takeWin() {
+    if (!inMotion()) {
+        start(takeWinStep());
+    }
+}
+
+void Machine::startGamble() {
+    if (!inMotion()) {
+        start(startGambleStep());
+    }
+}
+
+void Machine::gambleTurn(GambleChoice choice) {
+    if (!inMotion()) {
+        start(gambleTurnStep(choice));
+    }
+}
+
 void Machine::setSettings(const Settings& settings, PictureLoad load) {
     const bool newPicture =
         load == PictureLoad::Always || settings.backgroundPicture != settings_.backgroundPicture;

@@ -3,13 +3,18 @@
 
 #pragma once
 
+#include <coroutine>
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <string_view>
 
 #include "toolkit/components.h"
 #include "toolkit/form1model.h"
 
 #include "gameobserver.h"
+#include "gamestep.h"
+#include "motionplan.h"
 #include "paytable.h"
 #include "random.h"
 #include "settings.h"
@@ -30,6 +35,11 @@ struct Snapshot {
 // hand, holds, result, win and bet) and shows it on the window's controls, which
 // report each change to whatever presents them; it never reads its state back from
 // them. The window's event handlers call the player's actions here.
+//
+// An action runs until it must wait for a motion to be shown, and returns; its rule
+// goes on when the motion player has played the motion. Until the action has ended
+// the machine is in motion and refuses the next one. Without a motion player every
+// motion is written at once and every action ends before it returns.
 class Machine {
 public:
     Machine(toolkit::Form1Model& form, toolkit::MediaPlayer& player,
@@ -46,6 +56,17 @@ public:
     const TableState& state() const { return state_; }
     const Settings& settings() const { return settings_; }
 
+    // Who shows the motions over time; nullptr writes them at once.
+    void setMotionPlayer(MotionPlayer* player) { motions_ = player; }
+    // An action is under way, waiting for a motion to be shown: the player's next
+    // action is refused until it has ended.
+    bool inMotion() const { return !running_.done(); }
+    // Told when an action that waited for a motion has ended, with its failure if it
+    // failed. An action that ends before it returns throws its failure instead.
+    void setStepListener(std::function<void(std::exception_ptr)> listener) {
+        stepEnded_ = std::move(listener);
+    }
+
     // The one door for the player's choices. The background picture is loaded when
     // its file changes, or always when asked (a picture assigned anew may have changed
     // on disk). One that cannot be loaded is a toolkit::PictureError for the caller,
@@ -54,7 +75,8 @@ public:
     void setSettings(const Settings& settings, PictureLoad load = PictureLoad::WhenChanged);
 
     // What the player does. A coin bets 1..5 and deals; a card (0..4) is held or let
-    // go; DRAW draws; the win is taken, or gambled a turn at a time.
+    // go; DRAW draws; the win is taken, or gambled a turn at a time. Each is refused
+    // while the machine is in motion.
     void placeBet(int bet);
     void toggleHold(int position);
     void draw();
@@ -64,14 +86,57 @@ public:
 
     // A handler that began at before failed and the game cannot go on: it ends as
     // every game ends, and only a stake it left open (taken, neither paid nor lost)
-    // goes back into the credits. Returns what went back.
+    // goes back into the credits. Returns what went back; the ending's banner may
+    // still be dropping, as any ending's.
     std::int32_t abandonGame(const Snapshot& before);
 
 private:
     friend class MachineProbe;  // tests: a hand dealt to order, the rules' single steps
 
-    // The deal: the second half of every bet.
-    void deal();
+    // Runs an action's step: done at once, its failure is thrown; waiting, it is kept
+    // until it ends and then reported.
+    void start(GameStep step);
+
+    // Waits for a motion to be played: by the player over time, or written at once.
+    class Played {
+    public:
+        Played(MotionPlayer* player, Motion motion) : player_(player), motion_(std::move(motion)) {}
+        bool await_ready() {
+            if (player_ == nullptr || motion_.empty()) {
+                motion_.applyAll();
+                return true;
+            }
+            return false;
+        }
+        void await_suspend(std::coroutine_handle<> step) {
+            player_->play(std::move(motion_), [this, step](std::exception_ptr failure) {
+                failure_ = failure;
+                step.resume();
+            });
+        }
+        void await_resume() const {
+            if (failure_) {
+                std::rethrow_exception(failure_);
+            }
+        }
+
+    private:
+        MotionPlayer* player_;
+        Motion motion_;
+        std::exception_ptr failure_;
+    };
+    Played play(Motion motion) { return Played(motions_, std::move(motion)); }
+
+    // The actions' steps.
+    GameStep placeBetStep(int bet);
+    GameStep drawStep();
+    GameStep takeWinStep();
+    GameStep startGambleStep();
+    GameStep gambleTurnStep(GambleChoice choice);
+
+    // The deal: the second half of every bet, its block run once more on a failure.
+    GameStep deal();
+    GameStep dealBlock();
     void drawFiveCards();
 
     // Card pictures, each loaded anew. A picture the resources lack is a
@@ -80,20 +145,13 @@ private:
     void showGambleFace(int code);
     void showCardBack(toolkit::Image& image);
 
-    // Motions and banners: counted steps of speedStep twips, each shown as written.
-    void flyInBacks();
-    // The draw's two motions: a card given up slides out below, its new card drops in.
-    void slideOut(toolkit::Image& card);
-    void dropNewCard(toolkit::Image& card);
-    void gambleGather();
-    // A banner drops from above the window; YOU WIN! is shown before it is placed.
-    enum class BannerStart { AsItIs, Shown };
-    void dropBanner(toolkit::Label& banner, BannerStart start);
-    void showGameOverBanner();
-    void showYouWinBanner();
+    // Motions and banners: counted steps of speedStep twips (motions.h).
+    GameStep flyInBacks();
+    GameStep showGameOverBanner();
+    GameStep showYouWinBanner();
     // How a game's ending leaves the banners: YOU WIN! or GAME OVER, and the signature.
-    void showWonEnding();
-    void showLostEnding();
+    GameStep showWonEnding();
+    GameStep showLostEnding();
     // The end of a gamble, won or lost: Comm_Take off and red and Black at rest.
     void closeGamble();
     // red and Black between gambles: off, in their idle colours.
@@ -135,8 +193,12 @@ private:
     toolkit::PictureLoader& pictures_;
     Random& random_;
     GameObserver* observer_ = nullptr;
+    MotionPlayer* motions_ = nullptr;
+    std::function<void(std::exception_ptr)> stepEnded_;
     Settings settings_;
     TableState state_;
+    // The action under way while it waits for its motions.
+    GameStep running_;
 };
 
 }  // namespace quorvel::engine

@@ -5,8 +5,8 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QMessageBox>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 
@@ -19,6 +19,7 @@
 
 #include "controlwidgets.h"
 #include "qtmediaplayer.h"
+#include "tableaccessibility.h"
 #include "tablefonts.h"
 #include "tableview.h"
 
@@ -59,14 +60,28 @@ Form1::Form1(std::unique_ptr<toolkit::PictureLoader> pictures, WindowDirectory* 
     setWindowTitle(QString::fromLatin1(version::kTableCaption));
     setWindowIcon(resources::tableIcon());
     setCursor(resources::pointingHandCursor(devicePixelRatioF()));
-    // The design's outer placement; the frame is the window manager's to add.
+    // The design's size is the inside and its place the frame's corner, as for every
+    // window; the frame is the window manager's to add.
     move(kRestored.topLeft());
     resize(kRestored.size());
 
     setCentralWidget(view_);
     buildMenu();
     model_.setPresenter(view_);
+    machine_.setMotionPlayer(&view_->motionClock());
+    machine_.setStepListener([this](std::exception_ptr failure) { stepEnded(failure); });
     connectControls();
+    // A screen reader hears a card as checked while the machine holds it.
+    setHeldCards(*view_, [this](int position) {
+        return machine_.state().held.test(static_cast<std::size_t>(position));
+    });
+    // While the cards move, the table's controls and its menu take no input.
+    for (toolkit::Control* control : model_.allControls()) {
+        if (QWidget* widget = view_->widgetFor(*control)) {
+            widget->installEventFilter(this);
+        }
+    }
+    menuBar()->installEventFilter(this);
     Form_Load();
 }
 
@@ -91,7 +106,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     // table, or a game step is under way, the window manager's close is refused and
     // nothing changes. Those windows work on the table and would be left with none.
     // Closes from the program (Quit, unloading) go through.
-    if (event->spontaneous() && (!isEnabled() || gameRunning_)) {
+    if (event->spontaneous() && (!isEnabled() || busy())) {
         event->ignore();
         return;
     }
@@ -194,49 +209,112 @@ void Form1::setBackgroundPicture(const std::string& path) {
 }
 
 void Form1::setMotionPacing(bool on) {
-    view_->setPacing(on);
+    machine_.setMotionPlayer(on ? &view_->motionClock() : nullptr);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (!busy()) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+            // Dropped rather than kept for later: every click acts on what the
+            // player has seen.
+            return true;
+        default:
+            return QMainWindow::eventFilter(watched, event);
+    }
 }
 
 void Form1::runGame(const std::function<void()>& action) {
-    if (gameRunning_) {
+    if (busy()) {
         return;
     }
-    const QScopedValueRollback running(gameRunning_, true);
-    // What a failure is measured against: the stake a handler leaves open depends on
+    // What a failure is measured against: the stake a step leaves open depends on
     // where the game stood and what the credits held as it began.
-    const engine::Snapshot before = machine_.snapshot();
-    bool failed = false;
-    QString reason;
+    before_ = machine_.snapshot();
+    stepRunning_ = true;
+    view_->beginStep();
     try {
         action();
     } catch (const std::exception& failure) {
-        failed = true;
-        reason = QString::fromUtf8(failure.what());
+        recoverFromFailure(QString::fromUtf8(failure.what()), false);
+        return;
     } catch (...) {
-        failed = true;
-        reason = tr("An unknown fault.");
+        recoverFromFailure(tr("An unknown fault."), false);
+        return;
     }
-    // Clicks and keys that reached the table while its cards moved are dropped, so
-    // the next one acts on what the player saw.
-    view_->endMotion();
-    if (failed) {
-        recoverFromFailure(before, reason);
+    if (!machine_.inMotion()) {
+        endStep();
     }
 }
 
-void Form1::recoverFromFailure(const engine::Snapshot& before, const QString& reason) {
+void Form1::endStep() {
+    stepRunning_ = false;
+    view_->endStep();
+    // Holds made, released or cleared by the step are told to a screen reader.
+    announceHolds(*view_);
+}
+
+void Form1::stepEnded(std::exception_ptr failure) {
+    // Told from the motion clock's frame: the player hears of a failure from the
+    // event loop, never from inside the frame.
+    if (!failure) {
+        if (recovering_) {
+            QMetaObject::invokeMethod(this, &Form1::tellRecovery, Qt::QueuedConnection);
+        } else {
+            endStep();
+        }
+        return;
+    }
+    QString reason = tr("An unknown fault.");
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& thrown) {
+        reason = QString::fromUtf8(thrown.what());
+    } catch (...) {
+    }
+    if (recovering_) {
+        // Showing the given-up game's ending failed too. The money and the coins
+        // were settled before it.
+        try {
+            engine::setCoinsEnabled(model_, true);
+        } catch (...) {
+            // The view cannot show them; the model has them enabled all the same.
+        }
+        QMetaObject::invokeMethod(this, &Form1::tellRecovery, Qt::QueuedConnection);
+        return;
+    }
+    recoverFromFailure(reason, true);
+}
+
+void Form1::recoverFromFailure(const QString& reason, bool fromFrame) {
     // The game cannot go on from where it broke: the machine ends it as it ends any
     // game, so no half-dealt hand can be drawn or paid, and gives back only a bet the
     // game had not yet paid or lost. A win already paid, or a gamble already lost,
     // stays as it is.
+    recovering_ = true;
+    failureReason_ = reason;
     const std::int32_t creditsAtFailure = machine_.state().credits;
-    std::int32_t givenBack = 0;
     try {
-        givenBack = machine_.abandonGame(before);
+        givenBack_ = machine_.abandonGame(before_);
     } catch (...) {
         // Showing the ending failed too. The money and the coins were settled before
         // it; what went back is what the credits gained.
-        givenBack =
+        givenBack_ =
             static_cast<std::int32_t>(std::int64_t{machine_.state().credits} - creditsAtFailure);
         try {
             engine::setCoinsEnabled(model_, true);
@@ -244,17 +322,29 @@ void Form1::recoverFromFailure(const engine::Snapshot& before, const QString& re
             // The view cannot show them; the model has them enabled all the same.
         }
     }
-    // The ending's banner is a motion: the table takes input again after it.
-    view_->endMotion();
+    // The ending's banner is a motion: the player is told once it has dropped.
+    if (machine_.inMotion()) {
+        return;
+    }
+    if (fromFrame) {
+        QMetaObject::invokeMethod(this, &Form1::tellRecovery, Qt::QueuedConnection);
+    } else {
+        tellRecovery();
+    }
+}
+
+void Form1::tellRecovery() {
+    endStep();
     const QString settlement =
-        givenBack > 0 ? tr("Your bet of %1 has been given back.").arg(givenBack)
-                      : tr("Nothing has been given back: no bet of this game was left open.");
+        givenBack_ > 0 ? tr("Your bet of %1 has been given back.").arg(givenBack_)
+                       : tr("Nothing has been given back: no bet of this game was left open.");
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Quorvel"),
                     tr("The game ran into a fault and could not go on:\n%1\n\n"
                        "%2 Press a coin button to play again.")
-                        .arg(reason, settlement),
+                        .arg(failureReason_, settlement),
                     QMessageBox::Ok, this);
     box.exec();
+    recovering_ = false;
 }
 
 void Form1::betCoins(int bet) {

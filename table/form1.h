@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -70,7 +72,8 @@ public:
     // The windows the menu opens; without a directory those commands do nothing.
     void setWindowDirectory(WindowDirectory* directory) { windows_ = directory; }
 
-    // Each motion step is held on screen for a moment; off for tests and benchmarks.
+    // Motions played by the view's clock; off for tests and benchmarks, where each
+    // game step writes its motions at once and ends before its handler returns.
     void setMotionPacing(bool on);
 
 public slots:
@@ -107,6 +110,8 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Input for the table's controls and menu while its cards move is dropped.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Form1(std::unique_ptr<toolkit::PictureLoader> pictures, WindowDirectory* windows,
@@ -119,11 +124,22 @@ private:
     // The coins and the cards are five alike: each forwards its number here.
     void betCoins(int bet);
     void holdCard(int position);
-    // The one way game code is run from an event: one at a time, never one inside
-    // another; a failure that escapes the game is shown, a bet left open goes back and
-    // the coins take the next game.
+    // The one way game code is run from an event: one at a time, none while the last
+    // one's motions play; a failure that escapes the game is shown, a bet left open
+    // goes back and the coins take the next game.
     void runGame(const std::function<void()>& action);
-    void recoverFromFailure(const engine::Snapshot& before, const QString& reason);
+    // A game step has ended with its motions: the table takes input again.
+    void endStep();
+    // The game step that waited for its motions has ended.
+    void stepEnded(std::exception_ptr failure);
+    // A game step failed: the machine gives up its game; the player is told once the
+    // ending has been shown.
+    // Told from a motion's frame, the player hears of it once back in the event loop.
+    void recoverFromFailure(const QString& reason, bool fromFrame);
+    void tellRecovery();
+    // The table takes none of the player's input: a game step runs or its motions
+    // play, or a failed game is being given up.
+    bool busy() const { return stepRunning_ || machine_.inMotion() || recovering_; }
 
     toolkit::Form1Model model_;
     engine::Random random_;
@@ -135,8 +151,12 @@ private:
     TableView* view_;
     WindowDirectory* windows_ = nullptr;
     bool maximiseChecked_ = false;
-    // A game handler is running (a motion among its steps).
-    bool gameRunning_ = false;
+    // Where the game stood as the running step began.
+    engine::Snapshot before_;
+    bool stepRunning_ = false;
+    bool recovering_ = false;
+    QString failureReason_;
+    std::int32_t givenBack_ = 0;
 };
 
 }  // namespace quorvel::table

@@ -3,22 +3,24 @@
 
 #include "tableview.h"
 
-#include <QApplication>
 #include <QResizeEvent>
-#include <QWindow>
 #include <algorithm>
-#include <cstdlib>
-#include <thread>
 
 #include "ui/twips.h"
 
-#include "pacing.h"
 #include "picturebutton.h"
 
 namespace quorvel::table {
 
 TableView::TableView(toolkit::Form1Model& model, PictureStore& store, QWidget* parent)
-    : QWidget(parent), model_(model), store_(store), surface_(new QWidget(this)) {
+    : QWidget(parent),
+      model_(model),
+      store_(store),
+      surface_(new QWidget(this)),
+      clock_(surface_, [this](const toolkit::Control& control) {
+          const QWidget* widget = widgetFor(control);
+          return widget != nullptr && widget->isVisible();
+      }) {
     setObjectName(QStringLiteral("table"));
     surface_->setObjectName(QStringLiteral("tableSurface"));
     setAutoFillBackground(true);
@@ -55,7 +57,7 @@ void TableView::addWidget(Control& control, Extra&... extra) {
     auto* widget = new Widget(control, extra..., surface_);
     widget->setVisible(control.Visible());
     widget->setEnabled(control.Enabled());
-    entries_.emplace(&control, Entry{widget, widget, QPoint(control.Left(), control.Top())});
+    entries_.emplace(&control, Entry{widget, widget});
 }
 
 QWidget* TableView::widgetFor(const toolkit::Control& control) const {
@@ -95,20 +97,16 @@ void TableView::propertyChanged(const toolkit::Control& control, toolkit::Proper
     switch (property) {
         case toolkit::Property::Top:
         case toolkit::Property::Left:
-            moveControl(control, entry, true);
+            clock_.placed(control);
+            moveControl(control, entry);
             return;
         case toolkit::Property::Width:
         case toolkit::Property::Height:
-            moveControl(control, entry, false);
+            moveControl(control, entry);
             return;
-        case toolkit::Property::Visible: {
-            const bool wasShown = widget->isVisible();
+        case toolkit::Property::Visible:
             widget->setVisible(control.Visible());
-            if (wasShown || widget->isVisible()) {
-                paintNow(widget->geometry());
-            }
             return;
-        }
         case toolkit::Property::Enabled:
             if (!control.Enabled()) {
                 passFocusOn(widget);
@@ -120,10 +118,9 @@ void TableView::propertyChanged(const toolkit::Control& control, toolkit::Proper
             break;
         default:
             entry.view->sync(property);
+            // Painted with the next frame, as every change is.
+            widget->update();
             break;
-    }
-    if (widget->isVisible()) {
-        paintNow(widget->geometry());
     }
 }
 
@@ -150,7 +147,7 @@ void TableView::settleFocus() {
     settlePosted_ = false;
     // A game step enables its buttons one by one; the focus settles when it is done,
     // so where it lands does not hang on the order they came alive in.
-    if (inMotion_ || focusWaitsAfter_ < 0) {
+    if (stepRunning_ || focusWaitsAfter_ < 0) {
         return;
     }
     if (window()->focusWidget() != nullptr) {
@@ -170,109 +167,14 @@ void TableView::settleFocus() {
     // waits for the next that comes alive.
 }
 
-void TableView::moveControl(const toolkit::Control& control, Entry& entry, bool motionStep) {
-    QWidget* widget = entry.widget;
-    const bool shown = widget->isVisible();
-    // A step nobody sees needs no time on screen, and one that has not yet taken the
-    // control a design pixel from its last held place needs none either: the slow
-    // speed moves a twip a step, and holding each would make a deal last half a minute.
-    const QPoint at(control.Left(), control.Top());
-    const QPoint moved = at - entry.heldAt;
-    if (!pacing_ || !motionStep || !shown) {
-        entry.heldAt = at;
-    } else if (std::max(std::abs(moved.x()), std::abs(moved.y())) >= kTwipsPerPixel) {
-        holdUntilNextStep();
-        nextStep_ = std::chrono::steady_clock::now() + kMotionStepInterval;
-        entry.heldAt = at;
-        ++heldFrames_;
-    }
-    const QRect before = widget->geometry();
-    const QRect after = scale_.toPixels(control.geometry());
-    // At the slow speeds most steps move less than a pixel: they keep their time on
-    // screen, but there is nothing to paint.
-    if (after == before) {
-        return;
-    }
-    widget->setGeometry(after);
-    if (shown) {
-        paintNow(QRegion(before) + QRegion(after));
-    }
+void TableView::moveControl(const toolkit::Control& control, Entry& entry) {
+    // Qt repaints the places the widget left and entered with the next frame.
+    entry.widget->setGeometry(scale_.toPixels(control.geometry()));
 }
 
-void TableView::holdUntilNextStep() {
-    if (!inMotion_) {
-        inMotion_ = true;
-        qApp->installEventFilter(this);
-    }
-    // The window system is answered while the step is on screen: the window repaints
-    // when uncovered, follows its window manager and answers its liveness ping. Input
-    // for the table arrives here too and is dropped (eventFilter); the steps stay in
-    // order because no game handler can start while one runs.
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    // Then only a sleep: a spin that yields near the end hands the core to whatever
-    // else is runnable, for a whole time slice of several milliseconds on a busy
-    // machine. A sleep wakes at most a timer's slack late, and a waking program takes
-    // the core back at once.
-    std::this_thread::sleep_until(nextStep_);
-}
-
-void TableView::endMotion() {
-    if (!inMotion_) {
-        settleFocus();
-        return;
-    }
-    // What the window system delivered after the last held step is still the motion's.
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    qApp->removeEventFilter(this);
-    inMotion_ = false;
+void TableView::endStep() {
+    stepRunning_ = false;
     settleFocus();
-}
-
-bool TableView::isTableInput(QObject* watched, const QEvent* event) const {
-    switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::NonClientAreaMouseButtonPress:
-        case QEvent::NonClientAreaMouseButtonRelease:
-        case QEvent::NonClientAreaMouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TabletPress:
-        case QEvent::TabletRelease:
-            break;
-        default:
-            return false;
-    }
-    // The input reaches the table's window first, then its widget; other windows
-    // (the help, the statistics) take input as always.
-    const QWidget* table = window();
-    if (const auto* widget = qobject_cast<const QWidget*>(watched)) {
-        return widget->window() == table;
-    }
-    return watched == table->windowHandle();
-}
-
-bool TableView::eventFilter(QObject* watched, QEvent* event) {
-    if (inMotion_ && isTableInput(watched, event)) {
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void TableView::paintNow(const QRegion& region) {
-    // A synchronous repaint of the region the control left and the one it entered:
-    // the step is on screen (flushed) before the game writes the next one.
-    if (surface_->isVisible()) {
-        surface_->repaint(region);
-    }
 }
 
 }  // namespace quorvel::table

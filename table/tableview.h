@@ -4,13 +4,13 @@
 #pragma once
 
 #include <QWidget>
-#include <chrono>
 #include <unordered_map>
 #include <vector>
 
 #include "toolkit/form1model.h"
 
 #include "controlwidgets.h"
+#include "motionclock.h"
 #include "picturestore.h"
 #include "tablescale.h"
 
@@ -18,10 +18,8 @@ namespace quorvel::table {
 
 // The table as the player sees it: one widget per control of the model, stacked as
 // designed, scaled to fit, centred on the table colour. It mirrors every change of
-// the model at once and paints it before the game goes on. A motion is held on
-// screen for a fixed interval each time a control has moved a design pixel, so it
-// can be seen and lasts as long on any screen; while it is held the window stays
-// alive to its window system, and input aimed at the table is dropped.
+// the model and paints it with the event loop's next frame. Its motion clock plays
+// the game's motions a frame at a time, so they last as long on any screen.
 class TableView : public QWidget, public toolkit::Presenter {
     Q_OBJECT
 
@@ -30,18 +28,15 @@ public:
 
     void propertyChanged(const toolkit::Control& control, toolkit::Property property) override;
 
-    // Off for tests and benchmarks, which want the moves without the waiting.
-    void setPacing(bool on) { pacing_ = on; }
-    bool pacing() const { return pacing_; }
-
-    // Called when a game handler is done: input that reached the table while a
-    // motion of it was held is dropped, then the table takes input again, and the
-    // focus, if its button died, settles on the next live one in Tab order.
-    void endMotion();
-    // A motion is being held on screen (between its first held step and endMotion).
-    bool inMotion() const { return inMotion_; }
+    MotionClock& motionClock() { return clock_; }
     // How many frames of motions have been held on screen so far.
-    long heldFrames() const { return heldFrames_; }
+    long heldFrames() const { return clock_.heldFrames(); }
+
+    // A game step begins, and ends with all its motions: while it runs, the focus
+    // of a button that died waits; at its end it settles on the next live one in Tab
+    // order.
+    void beginStep() { stepRunning_ = true; }
+    void endStep();
 
     const TableScale& scale() const { return scale_; }
     // The design area; every control's widget is its child.
@@ -53,28 +48,22 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Entry {
         QWidget* widget;
         ControlView* view;
-        // Where the control stood, in twips, when a step of it was last held.
-        QPoint heldAt;
     };
 
     template <typename Widget, typename Control, typename... Extra>
     void addWidget(Control& control, Extra&... extra);
     void applyScale();
-    void moveControl(const toolkit::Control& control, Entry& entry, bool motionStep);
-    void holdUntilNextStep();
-    bool isTableInput(QObject* watched, const QEvent* event) const;
+    void moveControl(const toolkit::Control& control, Entry& entry);
     // A focused button that dies hands the focus on to the next live one in Tab
     // order, once the game step that killed it is done.
     void passFocusOn(QWidget* leaving);
     void settleFocusSoon();
     void settleFocus();
-    void paintNow(const QRegion& region);
 
     toolkit::Form1Model& model_;
     PictureStore& store_;
@@ -82,15 +71,13 @@ private:
     TableScale scale_;
     std::unordered_map<const toolkit::Control*, Entry> entries_;
     toolkit::Colour tableColour_ = 0x000000;
-    bool pacing_ = true;
-    bool inMotion_ = false;
-    long heldFrames_ = 0;
+    MotionClock clock_;
+    bool stepRunning_ = false;
     // The table's buttons in Tab order, and the one after which the focus waits for
     // a button to come alive (-1: it waits for none).
     std::vector<QWidget*> focusOrder_;
     int focusWaitsAfter_ = -1;
     bool settlePosted_ = false;
-    std::chrono::steady_clock::time_point nextStep_{};
 };
 
 }  // namespace quorvel::table

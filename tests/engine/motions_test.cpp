@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/motion.h"
+#include "engine/motions.h"
 
 #include "fakes.h"
 
@@ -93,6 +96,57 @@ TEST_P(MotionsAtSpeed, YouWinIsShownBeforeItIsPlaced) {
     EXPECT_EQ(static_cast<int>(written.size()) - 1, 1300 / speed);
     EXPECT_EQ(written.back(), 1300);
     EXPECT_TRUE(table.form.YOUWIN.Visible());
+}
+
+// A motion is data before it is shown: each turn of the loop one step, its writes in
+// the loop's order, nothing written to the controls until it is played.
+TEST_P(MotionsAtSpeed, APlanIsTheLoopsWritesAsData) {
+    const int speed = GetParam();
+    Table table;
+    struct Row {
+        const char* name;
+        Motion motion;
+        std::size_t steps;
+        std::size_t writesPerStep;
+        int firstTop;
+        int lastTop;
+    };
+    toolkit::Image& card = table.form.Bild2;
+    const int dropped = (5000 - 500) / speed;
+    const Row rows[] = {
+        {"fall", motion::fall(card, 5000, speed), std::size_t(5000 / speed + 1), 1, 0, 5000},
+        {"slide out", motion::slideOut(card, speed), std::size_t(3600 / speed), 1, 7500 + speed,
+         7500 + 3600 / speed * speed},
+        {"drop in", motion::dropIn(card, 5000, speed), std::size_t(dropped + 1), 1, 0,
+         dropped * speed},
+        {"GAME OVER", motion::bannerDrop(table.form.GameOver, motion::BannerStart::AsItIs, speed),
+         std::size_t(1300 / speed + 1), 2, -500, 1300},
+    };
+    for (const Row& row : rows) {
+        std::size_t steps = 0;
+        std::vector<int> topsWritten;
+        for (const Motion::Write& write : row.motion.writes()) {
+            steps += write.startsStep ? 1 : 0;
+            if (write.property == Property::Top) {
+                topsWritten.push_back(write.value);
+            }
+        }
+        EXPECT_EQ(steps, row.steps) << row.name;
+        EXPECT_EQ(topsWritten.front(), row.firstTop) << row.name;
+        EXPECT_EQ(topsWritten.back(), row.lastTop) << row.name;
+        EXPECT_TRUE(std::is_sorted(topsWritten.begin(), topsWritten.end())) << row.name;
+        // The banner's first step places it; each later one shows it and moves it.
+        EXPECT_GE(row.motion.writes().size(), row.steps * row.writesPerStep - 1) << row.name;
+    }
+    EXPECT_TRUE(table.recorder.changes().empty()) << "a plan wrote to the controls";
+
+    // The gather's first card moves up and left together, a step of two writes.
+    const Motion gather = motion::gather(table.form, speed);
+    ASSERT_GE(gather.writes().size(), 2u);
+    EXPECT_EQ(gather.writes()[0].control, &table.form.Bild1);
+    EXPECT_TRUE(gather.writes()[0].startsStep);
+    EXPECT_EQ(gather.writes()[1].property, Property::Left);
+    EXPECT_FALSE(gather.writes()[1].startsStep);
 }
 
 INSTANTIATE_TEST_SUITE_P(SlowNormalFast, MotionsAtSpeed, ::testing::Values(1, 50, 100),

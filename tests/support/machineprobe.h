@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <stdexcept>
+
 #include "engine/machine.h"
 
 namespace quorvel::engine {
@@ -16,13 +18,20 @@ public:
     TableState& state() { return machine_.state_; }
     void evaluateHand() { machine_.evaluateHand(); }
     void readSpeedStep() { machine_.readSpeedStep(); }
-    void flyInBacks() { machine_.flyInBacks(); }
-    void gambleGather() { machine_.gambleGather(); }
-    void showGameOverBanner() { machine_.showGameOverBanner(); }
-    void showYouWinBanner() { machine_.showYouWinBanner(); }
+    // Motions played at once, as without a motion player.
+    void flyInBacks() { ended(machine_.flyInBacks()); }
+    void showGameOverBanner() { ended(machine_.showGameOverBanner()); }
+    void showYouWinBanner() { ended(machine_.showYouWinBanner()); }
     void showCardBack(toolkit::Image& image) { machine_.showCardBack(image); }
 
 private:
+    static void ended(const GameStep& step) {
+        if (!step.done()) {
+            throw std::logic_error("a probed step waits for its motion player");
+        }
+        step.await_resume();
+    }
+
     Machine& machine_;
 };
 

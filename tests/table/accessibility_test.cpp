@@ -78,12 +78,6 @@ protected:
         table.form.random() = engine::Random(2026, [] { return std::uint64_t{7}; });
         table.form.setGameSpeed(100);
         table.form.setSoundOn(false);
-        // The holds as the raised cards show them while DRAW waits for them,
-        // standing in for the machine's.
-        table::setHeldCards(table.form.view(), [this](int position) {
-            const toolkit::Form1Model& model = table.form.model();
-            return model.GIVE.Enabled() && model.card(position).Top() == kHeldTop;
-        });
         recorded().clear();
         EXPECT_TRUE(QAccessible::isActive());
     }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/sessionstatistics.h"
 #include "table/picturestore.h"
@@ -96,7 +97,9 @@ const FaultRow kFaults[] = {
      false},
 };
 
-class HandlerFault : public ::testing::TestWithParam<FaultRow> {
+// Each row is played with the motions written at once, and played by the view's
+// clock as the player sees them: a failure in a frame reaches the same recovery.
+class HandlerFault : public ::testing::TestWithParam<std::tuple<FaultRow, bool>> {
 protected:
     HandlerFault()
         : pictures(new BreakablePictures),
@@ -116,7 +119,15 @@ protected:
     }
 
     QWidget* widget(const char* name) { return table.widget(name); }
-    void click(const char* name) { QTest::mouseClick(widget(name), Qt::LeftButton); }
+    void click(const char* name) {
+        QTest::mouseClick(widget(name), Qt::LeftButton);
+        waitForRest();
+    }
+    // A paced step ends with its last motion, some frames after its click.
+    void waitForRest() {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !table.form.machine().inMotion(); }, 30000))
+            << "the motions never ended";
+    }
 
     void arm(Fault fault) {
         toolkit::Form1Model& form = table.form.model();
@@ -157,7 +168,11 @@ protected:
             }
         });
         closer.start();
-        click(name);
+        QTest::mouseClick(widget(name), Qt::LeftButton);
+        // Paced, the failure comes in a frame, and the message once the given-up
+        // game's banner has dropped.
+        EXPECT_TRUE(QTest::qWaitFor([&text] { return text.has_value(); }, 30000));
+        waitForRest();
         closer.stop();
         pictures->broken = false;
         presenter.failAt = nullptr;
@@ -223,7 +238,8 @@ protected:
 };
 
 TEST_P(HandlerFault, GivesBackOnlyTheStakeLeftOpenAndEndsTheGame) {
-    const FaultRow& row = GetParam();
+    const FaultRow& row = std::get<0>(GetParam());
+    table.form.setMotionPacing(std::get<1>(GetParam()));
     std::optional<QString> message;
     if (row.failing == Step::Deal) {
         ledger.stakes += row.bet;
@@ -271,8 +287,12 @@ TEST_P(HandlerFault, GivesBackOnlyTheStakeLeftOpenAndEndsTheGame) {
     expectIdleLook(true);
 }
 
-INSTANTIATE_TEST_SUITE_P(Form1, HandlerFault, ::testing::ValuesIn(kFaults),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Form1, HandlerFault,
+                         ::testing::Combine(::testing::ValuesIn(kFaults), ::testing::Bool()),
+                         [](const auto& param) {
+                             return std::string(std::get<0>(param.param).name) +
+                                    (std::get<1>(param.param) ? "Paced" : "AtOnce");
+                         });
 
 // The ending of a given-up game drops its banner, a motion like any other: once the
 // message is read, the table takes clicks again.
@@ -282,7 +302,7 @@ TEST_F(HandlerFault, TheTableTakesClicksAgainAfterAGivenUpGamesBanner) {
     ASSERT_TRUE(clickFailing("coin2", Fault::Pictures).has_value()) << "no message box";
     ledger.givenBack += 2;
     expectLedger();
-    EXPECT_FALSE(table.form.view().inMotion());
+    EXPECT_FALSE(table.form.machine().inMotion());
     bet(1);
     EXPECT_EQ(table.form.machine().phase(), engine::Phase::Holding) << "the coin's click was lost";
 }

@@ -3,12 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QObject>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
 
+#include "engine/motionplan.h"
+
+#include "cards.h"
+#include "machineprobe.h"
 #include "tablewindow.h"
 
 namespace quorvel::testing {
@@ -29,33 +38,50 @@ protected:
     }
 };
 
-TEST(TableView, EveryMotionStepIsPaintedBeforeTheGameGoesOn) {
+// Plays a motion on the view's clock and waits for its end.
+void playToTheEnd(TableWindow& table, engine::Motion motion) {
+    bool ended = false;
+    table.form.view().motionClock().play(std::move(motion),
+                                         [&ended](std::exception_ptr) { ended = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&ended] { return ended; }, 20000)) << "the motion never ended";
+}
+
+// A motion's steps are painted a frame at a time, not one paint a step: a hundred
+// steps of a card's fall make a handful of frames.
+TEST(TableView, AMotionIsPaintedAFrameAtATime) {
     TableWindow table;
     toolkit::Image& card = table.form.model().Bild1;
     QWidget* widget = table.widget("Bild1");
+    card.setTop(0);
     QApplication::processEvents();
     PaintCounter counter(widget);
-
-    for (int top = 0; top <= 300; top += 100) {
-        const int before = counter.paints;
-        card.setTop(top);  // no event processing between the write and the check
-        EXPECT_GT(counter.paints, before) << "step to " << top << " not painted at once";
-        EXPECT_NEAR(widget->y(), top / 15.0, 1.0);
+    engine::Motion motion;
+    for (int top = 50; top <= 5000; top += 50) {
+        motion.nextStep();
+        motion.setTop(card, top);
     }
+    playToTheEnd(table, std::move(motion));
+    QApplication::processEvents();
+    EXPECT_GT(counter.paints, 0);
+    EXPECT_LT(counter.paints, 50) << "painted step by step";
+    EXPECT_NEAR(widget->y(), 5000 / 15.0, 1.0);
 }
 
-TEST(TableView, BannerShownAtItsFirstStepIsPaintedThere) {
+TEST(TableView, BannerShownAtItsFirstStepStandsWhereItDropped) {
     TableWindow table;
     toolkit::Label& banner = table.form.model().YOUWIN;
     QWidget* widget = table.widget("YOUWIN");
-    QApplication::processEvents();
-    PaintCounter counter(widget);
-    banner.setVisible(true);
-    banner.setTop(-500);
-    banner.setTop(50);
+    engine::Motion motion;
+    motion.setVisible(banner, true);
+    motion.setTop(banner, -500);
+    for (int top = 50; top <= 1300; top += 50) {
+        motion.nextStep();
+        motion.setVisible(banner, true);
+        motion.setTop(banner, top);
+    }
+    playToTheEnd(table, std::move(motion));
     EXPECT_TRUE(widget->isVisible());
-    EXPECT_GT(counter.paints, 0);
-    EXPECT_NEAR(widget->y(), 50 / 15.0, 1.0);
+    EXPECT_NEAR(widget->y(), 1300 / 15.0, 1.0);
 }
 
 struct ChangeRow {
@@ -117,72 +143,122 @@ TEST(TableView, CoverChosenLaterShowsOnTheNextBack) {
     EXPECT_EQ(shown.front(), QStringLiteral("105"));
 }
 
-// A motion is held on screen once per design pixel a control has moved: the slow
-// speed's one-twip steps as often as the normal speed's fifty-twip ones per pixel.
-TEST(TableViewPacing, HoldsAFramePerDesignPixelMovedWhateverTheStep) {
+// Plays a motion on the view's clock and waits for its end.
+long heldFramesOf(TableWindow& table, engine::Motion motion) {
+    table::TableView& view = table.form.view();
+    const long before = view.heldFrames();
+    playToTheEnd(table, std::move(motion));
+    return view.heldFrames() - before;
+}
+
+// A motion holds a frame each time a control has moved a design pixel: the slow
+// speed's one-twip steps as often as the normal speed's fifty-twip ones per pixel,
+// and a step nobody sees holds none.
+TEST(MotionClock, HoldsAFramePerDesignPixelMovedWhateverTheStep) {
     struct Row {
         const char* label;
         int step;
+        bool shown;
         long frames;
     };
     for (const Row& row :
-         {Row{"a twip a step", 1, 200}, Row{"fifteen twips", 15, 200}, Row{"fifty twips", 50, 60},
-          Row{"seven twips: every third step", 7, 142}}) {
+         {Row{"a twip a step", 1, true, 200}, Row{"fifteen twips", 15, true, 200},
+          Row{"fifty twips", 50, true, 60}, Row{"seven twips: every third step", 7, true, 142},
+          Row{"hidden", 50, false, 0}}) {
         TableWindow table;
         toolkit::Image& card = table.form.model().Bild1;
-        card.setVisible(true);
+        card.setVisible(row.shown);
         card.setTop(0);
-        table.form.setMotionPacing(true);
-        const long before = table.form.view().heldFrames();
+        engine::Motion motion;
         for (int top = row.step; top <= 3000; top += row.step) {
-            card.setTop(top);
+            motion.nextStep();
+            motion.setTop(card, top);
         }
-        table.form.view().endMotion();
-        EXPECT_EQ(table.form.view().heldFrames() - before, row.frames) << row.label;
+        EXPECT_EQ(heldFramesOf(table, std::move(motion)), row.frames) << row.label;
+        EXPECT_EQ(card.Top(), 3000 / row.step * row.step) << row.label;
     }
 }
 
-TEST(TableViewPacing, TheWindowSystemIsAnsweredWhileAMotionIsHeld) {
-    TableWindow table;
-    toolkit::Image& card = table.form.model().Bild1;
-    card.setVisible(true);
-    card.setTop(0);
-    table.form.setMotionPacing(true);
-    bool answered = false;
-    QTimer::singleShot(0, &table.form, [&answered] { answered = true; });
-    int answeredBy = -1;
-    for (int top = 50; top <= 1500 && answeredBy < 0; top += 50) {
-        card.setTop(top);
-        if (answered) {
-            answeredBy = top;
-        }
-    }
-    table.form.view().endMotion();
-    EXPECT_GT(answeredBy, 0) << "nothing was handled while the card moved";
-}
-
-// A click on DRAW made while the dealt cards still fly in acts on nothing: the
-// player has not seen the hand. The table takes the next click as usual.
-TEST(TableViewPacing, ClicksMadeWhileTheCardsMoveAreDropped) {
+// A paced game step returns from its click while its cards still move; the event
+// loop goes on meanwhile, and the step ends with its last motion.
+TEST(MotionClock, AStepReturnsWhileItsMotionsPlayAndEndsWithThem) {
     TableWindow table;
     table.form.setMotionPacing(true);
-    auto* draw = table.widget("GIVE");
-    const QPointF inside = QRectF(draw->rect()).center();
-    const QPointF onScreen = draw->mapToGlobal(inside);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QCoreApplication::postEvent(
-            draw, new QMouseEvent(type, inside, onScreen, Qt::LeftButton,
-                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                  Qt::NoModifier));
-    }
     table.form.coin1_Click();
-    QApplication::processEvents();
-    EXPECT_EQ(table.form.machine().phase(), engine::Phase::Holding)
-        << "the click made during the deal drew the cards";
-    EXPECT_FALSE(table.form.view().inMotion());
+    EXPECT_TRUE(table.form.machine().inMotion());
+    EXPECT_EQ(table.form.machine().phase(), engine::Phase::Idle) << "the deal is not over yet";
+    bool answered = false;
+    QTimer::singleShot(0, &table.form, [&] { answered = table.form.machine().inMotion(); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !table.form.machine().inMotion(); }, 20000));
+    EXPECT_TRUE(answered) << "nothing was handled while the cards moved";
+    EXPECT_EQ(table.form.machine().phase(), engine::Phase::Holding);
+    EXPECT_EQ(table.form.model().Bild5.Top(), 5000);
+}
 
-    QTest::mouseClick(draw, Qt::LeftButton);
-    EXPECT_NE(table.form.machine().phase(), engine::Phase::Holding) << "the table took no click";
+// A failure in showing a frame reaches the rule that waits for the motion, as a
+// failure of its own would.
+TEST(MotionClock, AWriteThatFailsEndsTheMotionWithItsFailure) {
+    TableWindow table;
+    struct Failing : toolkit::Presenter {
+        void propertyChanged(const toolkit::Control&, toolkit::Property) override {
+            if (++writes == 3) {
+                throw std::runtime_error("the third step cannot be shown");
+            }
+        }
+        int writes = 0;
+    } failing;
+    toolkit::Image& card = table.form.model().Bild1;
+    engine::Motion motion;
+    for (int top = 50; top <= 500; top += 50) {
+        motion.nextStep();
+        motion.setTop(card, top);
+    }
+    table.form.model().setPresenter(&failing);
+    std::exception_ptr failure;
+    bool ended = false;
+    table.form.view().motionClock().play(std::move(motion), [&](std::exception_ptr thrown) {
+        failure = thrown;
+        ended = true;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&ended] { return ended; }, 20000));
+    table.form.model().setPresenter(&table.form.view());
+    EXPECT_TRUE(failure != nullptr);
+    EXPECT_EQ(failing.writes, 3) << "writes went on after the failure";
+    EXPECT_EQ(card.Top(), 150);
+}
+
+// While the cards move, the table's controls and menu take no input: a coin clicked
+// while GAME OVER drops, a key and the menu's mnemonic act on nothing. The table
+// takes the next click as usual.
+TEST(MotionClock, InputMadeWhileTheCardsMoveIsDropped) {
+    TableWindow table;
+    table.form.setMotionPacing(true);
+    auto rest = [&table] {
+        return QTest::qWaitFor([&table] { return !table.form.machine().inMotion(); }, 20000);
+    };
+    table.form.coin1_Click();
+    ASSERT_TRUE(rest());
+    const auto losing = hand("2H 5D 9S JC KH");
+    std::copy(losing.begin(), losing.end(),
+              engine::MachineProbe(table.form.machine()).state().hand.begin());
+    for (int k = 0; k < 5; ++k) {
+        table.form.machine().toggleHold(k);
+    }
+    table.form.GIVE_Click();
+    ASSERT_TRUE(table.form.machine().inMotion());
+    ASSERT_TRUE(table.widget("coin2")->isEnabled()) << "the coins are live as GAME OVER drops";
+    QTest::mouseClick(table.widget("coin2"), Qt::LeftButton);
+    table.widget("coin2")->setFocus();
+    QTest::keyClick(table.widget("coin2"), Qt::Key_Space);
+    QTest::keyClick(table.form.menuBar(), Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu opened";
+    ASSERT_TRUE(rest());
+    EXPECT_EQ(table.form.machine().state().credits, -1) << "a bet made during the motion";
+    EXPECT_EQ(table.form.machine().phase(), engine::Phase::Idle);
+
+    QTest::mouseClick(table.widget("coin2"), Qt::LeftButton);
+    EXPECT_EQ(table.form.machine().state().credits, -3) << "the table took no click";
+    ASSERT_TRUE(rest());
 }
 
 }  // namespace
