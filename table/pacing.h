@@ -7,11 +7,10 @@
 
 namespace quorvel::table {
 
-// How long a motion's frame stays on screen at least. A frame is held each time the
-// moving control has gone one design pixel: a deal at normal speed is 5 x 101 steps
-// of 50 twips, so one millisecond makes it last about half a second on any machine
-// fast enough to paint a step in less; the slow speed's twip-long steps are held
-// every fifteenth.
+// How long a motion holds each of its frames. A frame is held each time the moving
+// control has gone one design pixel: a deal at normal speed is 5 x 100 such steps of
+// 50 twips, so one millisecond makes it last half a second on any screen, whatever
+// its painting costs; the slow speed's twip-long steps are held every fifteenth.
 inline constexpr std::chrono::microseconds kMotionStepInterval{1000};
 
 }  // namespace quorvel::table
