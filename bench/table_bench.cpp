@@ -9,14 +9,15 @@
 // five new cards and the gamble's gather, at the speeds 1, 50 and 100: how long it
 // took, the frames held (a millisecond each: what it should take), and the frames
 // painted. Then the CPU the process spent per game over 100 games at normal speed,
-// clicked and waited for as a player would. The source also builds against a table
+// clicked and waited for as a player would (--games N for another number, 0 for
+// none). The source also builds against a table
 // whose handlers return only when their motions have been shown, so that the two
 // can be compared in one run. The program's start-up has its own benchmark,
 // startup_bench.
 #include <sys/resource.h>
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QScreen>
@@ -212,7 +213,15 @@ int main(int argc, char* argv[]) {
         }
     }
     std::printf("\n");
-    cpuPerGame(table, 100);
+    int games = 100;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (QByteArray(argv[i]) == "--games") {
+            games = QByteArray(argv[i + 1]).toInt();
+        }
+    }
+    if (games > 0) {
+        cpuPerGame(table, games);
+    }
     table.close();
     return 0;
 }

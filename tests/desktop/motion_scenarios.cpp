@@ -147,5 +147,30 @@ TEST_F(Motions, DuringASlowDealTheWindowRepaintsAndRefusesToClose) {
     closeTableAndExpectTheEnd();
 }
 
+// While a slow deal plays, the menu's keys, Tab, Space and Return act on nothing:
+// neither the game speed dialog opens nor is the hand drawn unseen. Once the cards
+// rest, the same keys work.
+TEST_F(Motions, KeysAndTheMenuDuringADealDoNothing) {
+    startPlaying();
+    chooseSlowSpeed();
+    const QImage deadDraw = drawButton();
+    clickOnTable(kCoin1);
+    ASSERT_TRUE(waitFor([this] { return creditsRed(); }, 10000)) << "no coin was taken";
+    ASSERT_EQ(drawButton(), deadDraw) << "the deal was over too soon to tell";
+    typeKeys("alt+o g Tab space Return");
+    ASSERT_EQ(drawButton(), deadDraw) << "the deal was over before the keys were typed";
+    EXPECT_TRUE(waitingForTheHolds(deadDraw, 20000)) << "the deal did not end";
+    EXPECT_FALSE(windowOpen(QStringLiteral("Gamespeed"))) << "the menu took keys mid-deal";
+    QThread::msleep(500);
+    EXPECT_NE(drawButton(), deadDraw) << "a key drew the cards unseen";
+
+    typeKeys("alt+o g");
+    const Desktop::Window speed = window(QStringLiteral("Gamespeed"), 10000);
+    ASSERT_FALSE(speed.id.isEmpty()) << "the menu took no keys after the deal";
+    desktop.click(desktop.clientRect(speed).topLeft() + centre(kSpeedOk, 1.0));
+    ASSERT_TRUE(desktop.waitUntilGone(game->pid(), QStringLiteral("Gamespeed")));
+    closeTableAndExpectTheEnd();
+}
+
 }  // namespace
 }  // namespace quorvel::testing
