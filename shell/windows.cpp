@@ -56,7 +56,7 @@ table::Form1& Windows::form1() {
         table::Form1* table = makeTable_(*this);
         table->setAttribute(Qt::WA_DeleteOnClose);
         table_ = table;
-        QObject::connect(table, &QObject::destroyed, &tableWatch_,
+        QObject::connect(table, &table::Form1::unloading, &tableWatch_,
                          [this] { unloadTableWindows(); });
         if (tableLoaded_) {
             tableLoaded_(*table);

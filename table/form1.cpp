@@ -86,6 +86,9 @@ Form1::Form1(std::unique_ptr<toolkit::PictureLoader> pictures, WindowDirectory* 
 }
 
 Form1::~Form1() {
+    // A dialog closed now may still act on the table (the colour dialog applies its
+    // colour): it must find the machine and the view in place.
+    emit unloading();
     // The view's widgets read the model, which goes before the window's children do.
     model_.setPresenter(nullptr);
     delete view_;

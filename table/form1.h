@@ -76,6 +76,10 @@ public:
     // game step writes its motions at once and ends before its handler returns.
     void setMotionPacing(bool on);
 
+signals:
+    // The table is going, still whole: the windows that work on it go first.
+    void unloading();
+
 public slots:
     void Form_Load();
 

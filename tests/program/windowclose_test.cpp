@@ -127,6 +127,25 @@ TEST_P(HeldTable, RefusesTheWindowManagersCloseUntilTheWindowIsClosedToo) {
     EXPECT_FALSE(desk.windows.isTableOpen());
 }
 
+// The program unloads the table (quitting, the last window gone) while a window that
+// works on it is open: the window goes first, and whatever its closing does to the
+// table is done on a table still whole.
+TEST_P(HeldTable, GoesWithTheTableTheProgramUnloads) {
+    Desk desk;
+    desk.start();
+    ASSERT_NO_FATAL_FAILURE(desk.command(GetParam().command));
+    ASSERT_TRUE(desk.windows.isOpen(GetParam().window));
+    QPointer<QWidget> window = desk.windows.load(GetParam().window);
+    desk.windows.unloadTable();
+    Desk::settle();
+    EXPECT_FALSE(desk.windows.isTableOpen());
+    // The info box belongs to the start-up's windows, which Quit unloads by name.
+    if (GetParam().window != Window::frmSplash1) {
+        EXPECT_TRUE(window.isNull());
+        EXPECT_FALSE(desk.windows.isOpen(GetParam().window));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     WindowManagerClose, HeldTable,
     ::testing::Values(HoldingWindow{"Sound", "soundconf", Window::Dialog},
