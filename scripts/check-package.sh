@@ -67,6 +67,7 @@ expected=(
     /usr/share/doc/quorvel/copyright
     /usr/share/quorvel/index.html
     /usr/share/quorvel/search.html
+    /usr/share/quorvel/strategy.html
     /usr/share/quorvel/searchindex.js
     /usr/share/quorvel/help.css
     /usr/share/quorvel/cards/HERZACE.png
@@ -77,7 +78,8 @@ expected=(
 for edge in 16 22 24 32 48 64 128 256; do
     expected+=("/usr/share/icons/hicolor/${edge}x${edge}/apps/quorvel.png")
 done
-# Every sound the game names, every help page, and every plugin the build made: a
+# Every sound the game names, every help page (the strategy page is written by the
+# build, above), and every plugin the build made: a
 # plugin added to the build without an install() rule would fail only on a player's
 # machine.
 while read -r sound; do
