@@ -3,8 +3,10 @@
 
 #include "controlwidgets.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "tableaccessibility.h"
 #include "tablefonts.h"
@@ -139,11 +141,42 @@ void ImageWidget::paintEvent(QPaintEvent*) {
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, pixmap);
+    if (showsFocusMark()) {
+        // The buttons' mark: black dotted with white, one design pixel wide, inside
+        // the card's edge, seen on a face and on every back.
+        const int edge = std::max(1, qRound(factor_));
+        const QRectF mark = QRectF(pixmap.rect().topLeft(), pixmap.deviceIndependentSize())
+                                .adjusted(2.5 * edge, 2.5 * edge, -2.5 * edge, -2.5 * edge);
+        painter.setPen(QPen(Qt::black, edge));
+        painter.drawRect(mark);
+        painter.setPen(QPen(Qt::white, edge, Qt::DotLine));
+        painter.drawRect(mark);
+    }
+}
+
+bool ImageWidget::showsFocusMark() const {
+    return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void ImageWidget::mousePressEvent(QMouseEvent* event) {
+    // A player back on the mouse sees no focus mark until the next Tab.
+    if (focusPolicy() != Qt::NoFocus) {
+        window()->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    }
     leftDown_ = event->button() == Qt::LeftButton;
     emit mousePressed(event->button());
+}
+
+void ImageWidget::keyPressEvent(QKeyEvent* event) {
+    // Space toggles a focused card as a left click does, once however long it is held;
+    // every other key goes on to the window.
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat()) {
+            click();
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ImageWidget::click() {

@@ -69,7 +69,9 @@ private:
 };
 
 // An image control: its picture at the table's scale from the top-left corner, or
-// stretched over the whole control. Reports mouse presses and left clicks.
+// stretched over the whole control. Reports mouse presses and left clicks. A card the
+// view makes a focus stop takes Space as a left click, and shows a focus mark while
+// the keyboard is in use, as the table's buttons do.
 class ImageWidget : public QWidget, public ControlView {
     Q_OBJECT
     Q_PROPERTY(QString picture READ picture)
@@ -84,8 +86,11 @@ public:
     void sync(toolkit::Property property) override;
     void rescale(const TableScale& scale) override;
 
-    // What a left click does, for a player who acts through a screen reader.
+    // What a left click does, for a player who acts through a screen reader or Space.
     void click();
+
+    // It has the focus and the keyboard moved it there.
+    bool showsFocusMark() const;
 
 signals:
     void mousePressed(Qt::MouseButton button);
@@ -97,6 +102,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void render();

@@ -116,6 +116,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Input for the table's controls and menu while its cards move is dropped.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The table's keys (form1keys.cpp): the digits, Enter, R, B, G and T, whatever
+    // has the focus.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Form1(std::unique_ptr<toolkit::PictureLoader> pictures, WindowDirectory* windows,
@@ -128,6 +131,10 @@ private:
     // The coins and the cards are five alike: each forwards its number here.
     void betCoins(int bet);
     void holdCard(int position);
+    // A key stands for the button or card it names, and acts only while that one
+    // would take a click; false for a key that is not the table's.
+    bool playKey(const QKeyEvent& key);
+    bool isLive(const toolkit::Control& control) const;
     // The one way game code is run from an event: one at a time, none while the last
     // one's motions play; a failure that escapes the game is shown, a bet left open
     // goes back and the coins take the next game.

@@ -37,11 +37,17 @@ TableView::TableView(toolkit::Form1Model& model, PictureStore& store, QWidget* p
             addWidget<ImageWidget>(static_cast<toolkit::Image&>(*control), store_);
         }
     });
+    // The cards are focus stops too, left to right before the coins: Space holds one.
+    for (int position = 0; position < 5; ++position) {
+        QWidget* card = widgetFor(model_.card(position));
+        card->setFocusPolicy(Qt::StrongFocus);
+        focusOrder_.push_back(card);
+    }
     for (toolkit::CommandButton* button : model_.buttons()) {
         addWidget<PictureButton>(*button, store_);
         focusOrder_.push_back(widgetFor(*button));
     }
-    // Tab goes along the buttons as they stand, left to right.
+    // Tab goes along the cards, then the buttons as they stand, left to right.
     for (std::size_t i = 1; i < focusOrder_.size(); ++i) {
         QWidget::setTabOrder(focusOrder_[i - 1], focusOrder_[i]);
     }

@@ -33,8 +33,8 @@ public:
     long heldFrames() const { return clock_.heldFrames(); }
 
     // A game step begins, and ends with all its motions: while it runs, the focus
-    // of a button that died waits; at its end it settles on the next live one in Tab
-    // order.
+    // of a button or card that died waits; at its end it settles on the next live one
+    // in Tab order.
     void beginStep() { stepRunning_ = true; }
     void endStep();
 
@@ -59,8 +59,8 @@ private:
     void addWidget(Control& control, Extra&... extra);
     void applyScale();
     void moveControl(const toolkit::Control& control, Entry& entry);
-    // A focused button that dies hands the focus on to the next live one in Tab
-    // order, once the game step that killed it is done.
+    // A focused button or card that dies hands the focus on to the next live one in
+    // Tab order, once the game step that killed it is done.
     void passFocusOn(QWidget* leaving);
     void settleFocusSoon();
     void settleFocus();
@@ -73,8 +73,8 @@ private:
     toolkit::Colour tableColour_ = 0x000000;
     MotionClock clock_;
     bool stepRunning_ = false;
-    // The table's buttons in Tab order, and the one after which the focus waits for
-    // a button to come alive (-1: it waits for none).
+    // The table's cards and buttons in Tab order, and the one after which the focus
+    // waits for one to come alive (-1: it waits for none).
     std::vector<QWidget*> focusOrder_;
     int focusWaitsAfter_ = -1;
     bool settlePosted_ = false;
