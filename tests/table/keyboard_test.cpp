@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QKeyEvent>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "machineprobe.h"
 #include "table/controlwidgets.h"
 #include "table/picturebutton.h"
+#include "table/tableaccessibility.h"
 #include "table/windowdirectory.h"
 
 #include "cards.h"
@@ -283,6 +285,29 @@ TEST(TableKeyboard, ACardShowsTheFocusMarkAfterTabAndNotAfterAClick) {
     EXPECT_FALSE(second->showsFocusMark());
     EXPECT_FALSE(first->showsFocusMark());
     EXPECT_EQ(first->grab().toImage(), unmarked);
+}
+
+// A screen reader hears the card the focus stands on by its face, a check box that
+// Space checks.
+TEST(TableKeyboard, AFocusedCardReadsAsTheCheckBoxItWas) {
+    FixedTable table;
+    table.click("coin1");
+    table.widget("GIVE")->setFocus(Qt::TabFocusReason);
+    table.press(Qt::Key_Tab);
+    table.press(Qt::Key_Tab);
+    ASSERT_EQ(table.focused(), QStringLiteral("Bild2"));
+    QAccessibleInterface* card = QAccessible::queryAccessibleInterface(table.widget("Bild2"));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->role(), QAccessible::CheckBox);
+    EXPECT_EQ(card->text(QAccessible::Name),
+              table::cardName(table.widget("Bild2")->property("picture").toString()));
+    EXPECT_FALSE(card->text(QAccessible::Name).isEmpty());
+    EXPECT_TRUE(card->state().focusable);
+    EXPECT_TRUE(card->state().focused);
+    EXPECT_FALSE(card->state().checked);
+    table.press(Qt::Key_Space);
+    EXPECT_TRUE(card->state().checked);
+    EXPECT_TRUE(card->state().focused) << "the held card keeps the focus";
 }
 
 // A key held down acts once, as a button held down does: the card does not flicker
