@@ -41,10 +41,23 @@ QString helpFolder(const QString& currentFolder, const QString& installedFolder)
 
 namespace {
 
-// The path with its links followed where it exists; as written, cleaned, where not.
+// The path cleaned, with the links of as much of it as exists followed and the rest as
+// written: a missing page behind a link lies where the link leads.
 QString resolvedPath(const QString& path) {
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(QDir(path).absolutePath()) : canonical;
+    QString head = QDir::cleanPath(QDir(path).absolutePath());
+    QString rest;
+    while (true) {
+        const QString canonical = QFileInfo(head).canonicalFilePath();
+        if (!canonical.isEmpty()) {
+            return canonical == QLatin1String("/") && !rest.isEmpty() ? rest : canonical + rest;
+        }
+        const qsizetype slash = head.lastIndexOf(QLatin1Char('/'));
+        if (slash < 0 || head == QLatin1String("/")) {
+            return head + rest;
+        }
+        rest = head.mid(slash) + rest;
+        head = slash == 0 ? QStringLiteral("/") : head.left(slash);
+    }
 }
 
 }  // namespace
@@ -53,7 +66,13 @@ bool isHelpPage(const QUrl& url, const QString& helpFolder, const QString& start
     if (!url.isLocalFile() || !url.host().isEmpty()) {
         return false;
     }
-    const QString page = resolvedPath(url.toLocalFile());
+    const QString local = url.toLocalFile();
+    // The system reads a name only up to a zero character, which no file's name holds:
+    // such an address is no page of the help.
+    if (local.contains(QChar(0))) {
+        return false;
+    }
+    const QString page = resolvedPath(local);
     if (page == resolvedPath(startPage)) {
         return true;
     }

@@ -38,9 +38,11 @@ TableView::TableView(toolkit::Form1Model& model, PictureStore& store, QWidget* p
         }
     });
     // The cards are focus stops too, left to right before the coins: Space holds one.
+    // Tab alone brings the focus there; a click holds a card and leaves the focus
+    // where it was, so Space after clicks still draws.
     for (int position = 0; position < 5; ++position) {
         QWidget* card = widgetFor(model_.card(position));
-        card->setFocusPolicy(Qt::StrongFocus);
+        card->setFocusPolicy(Qt::TabFocus);
         focusOrder_.push_back(card);
     }
     for (toolkit::CommandButton* button : model_.buttons()) {

@@ -126,6 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{"besideTheStartPage", "file://@/start/other.html", false},
                       PageCase{"upAndOut", "file://@/help/../outside/x.html", false},
                       PageCase{"aLinkOut", "file://@/help/door/x.html", false},
+                      PageCase{"aMissingPageBehindALinkOut", "file://@/help/door/none.html", false},
+                      PageCase{"aNameCutShortByAZero", "file://@/help/door/x.html%00", false},
                       PageCase{"aFolderNamedAlike", "file://@/helpless/index.html", false},
                       PageCase{"aFileHost", "file://example.org@/help/index.html", false},
                       PageCase{"theWeb", "https://example.org/index.html", false},

@@ -280,11 +280,28 @@ TEST(TableKeyboard, ACardShowsTheFocusMarkAfterTabAndNotAfterAClick) {
     EXPECT_TRUE(first->showsFocusMark());
     EXPECT_NE(first->grab().toImage(), unmarked) << "no mark painted";
 
+    // A click holds a card and leaves the focus where it was, unmarked.
     table.click("Bild2");
-    EXPECT_EQ(table.focused(), QStringLiteral("Bild2"));
-    EXPECT_FALSE(second->showsFocusMark());
+    EXPECT_TRUE(table.form.machine().state().held.test(1));
+    EXPECT_EQ(table.focused(), QStringLiteral("Bild1"));
     EXPECT_FALSE(first->showsFocusMark());
+    EXPECT_FALSE(second->showsFocusMark());
     EXPECT_EQ(first->grab().toImage(), unmarked);
+}
+
+// A player who bet by Space and holds by clicks draws by Space: the clicks leave the
+// focus on DRAW.
+TEST(TableKeyboard, ClicksOnTheCardsLeaveTheFocusOnDraw) {
+    FixedTable table;
+    table.widget("coin5")->setFocus(Qt::TabFocusReason);
+    table.press(Qt::Key_Space);
+    ASSERT_EQ(table.focused(), QStringLiteral("GIVE"));
+    table.click("Bild1");
+    table.click("Bild3");
+    EXPECT_EQ(table.focused(), QStringLiteral("GIVE"));
+    table.press(Qt::Key_Space);
+    EXPECT_NE(table.form.machine().phase(), Phase::Holding) << "Space did not draw";
+    EXPECT_EQ(table.form.machine().state().held.to_string(), "00101");
 }
 
 // A screen reader hears the card the focus stands on by its face, a check box that
