@@ -26,7 +26,7 @@ void Machine::start(GameStep step) {
         // may start the next action.
         running_ = GameStep();
         if (stepEnded_) {
-            stepEnded_(failure);
+            stepEnded_(std::move(failure));
         }
     });
     running_ = std::move(step);

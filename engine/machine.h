@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "toolkit/components.h"
 #include "toolkit/form1model.h"
@@ -110,7 +111,7 @@ private:
         }
         void await_suspend(std::coroutine_handle<> step) {
             player_->play(std::move(motion_), [this, step](std::exception_ptr failure) {
-                failure_ = failure;
+                failure_ = std::move(failure);
                 step.resume();
             });
         }

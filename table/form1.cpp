@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <utility>
+
 #include "engine/tabledisplay.h"
 #include "resources/resourcelibrary.h"
 #include "toolkit/picturenames.h"
@@ -69,7 +71,7 @@ Form1::Form1(std::unique_ptr<toolkit::PictureLoader> pictures, WindowDirectory* 
     buildMenu();
     model_.setPresenter(view_);
     machine_.setMotionPlayer(&view_->motionClock());
-    machine_.setStepListener([this](std::exception_ptr failure) { stepEnded(failure); });
+    machine_.setStepListener([this](const std::exception_ptr& failure) { stepEnded(failure); });
     connectControls();
     // A screen reader hears a card as checked while the machine holds it.
     setHeldCards(*view_, [this](int position) {
@@ -272,7 +274,7 @@ void Form1::endStep() {
     announceHolds(*view_);
 }
 
-void Form1::stepEnded(std::exception_ptr failure) {
+void Form1::stepEnded(const std::exception_ptr& failure) {
     // Told from the motion clock's frame: the player hears of a failure from the
     // event loop, never from inside the frame.
     if (!failure) {

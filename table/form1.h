@@ -142,7 +142,7 @@ private:
     // A game step has ended with its motions: the table takes input again.
     void endStep();
     // The game step that waited for its motions has ended.
-    void stepEnded(std::exception_ptr failure);
+    void stepEnded(const std::exception_ptr& failure);
     // A game step failed: the machine gives up its game; the player is told once the
     // ending has been shown.
     // Told from a motion's frame, the player hears of it once back in the event loop.

@@ -191,7 +191,7 @@ HeldCardsHolder* holderFor(const QWidget& widget) {
 }
 
 QString labelName(const LabelWidget& label) {
-    const QString caption = label.text();
+    QString caption = label.text();
     if (const PaytableLine* line = lineOfValue(label)) {
         QString name = QStringLiteral("%1 %2").arg(QLatin1String(line->words), caption);
         if (lit(label, label.foreColor())) {
@@ -307,7 +307,7 @@ public:
     }
 
     QString text(QAccessible::Text kind) const override {
-        const QString own = QAccessibleWidget::text(kind);
+        QString own = QAccessibleWidget::text(kind);
         if (!own.isEmpty()) {
             return own;
         }
