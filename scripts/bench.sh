@@ -3,11 +3,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Quorvel in Release and prints its performance figures, each beside the
 # reference measured in the same run.
-#   bench.sh             engine, analyser, table window, start-up, memory (minutes)
+#   bench.sh             engine, analyser, table window, start-up, memory (minutes),
+#                        then each fuzz target for ten minutes, with its executions
+#                        per second and the coverage it reached
 #   bench.sh --fairness  also a billion-game outcome battery and the full dieharder
 #                        battery on the generator (a couple of hours)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$PWD
 fairness=0
 [ "${1:-}" = "--fairness" ] && fairness=1
 
@@ -47,6 +50,15 @@ done
 echo
 echo "== memory after 100 and after 10,000 games"
 bench/soak_bench
+
+echo
+echo "== fuzz targets: each reader of outside input for ten minutes, under the sanitizers"
+cd "$root"
+cmake --preset asan-qt > /dev/null
+# The build runs sanitized picture and sound generators, whose leaks are no concern.
+ASAN_OPTIONS=detect_leaks=0 cmake --build build-asan-qt --target quorvel_fuzz -j "$(nproc)"
+tests/fuzz/run.sh build-asan-qt 600
+cd build-release
 
 if [ "$fairness" = 1 ]; then
     echo

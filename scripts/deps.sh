@@ -21,7 +21,13 @@ test_packages=(
     "${play_packages[@]}" "${package_tools[@]}"
     googletest libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
     xvfb xauth openbox xdotool wmctrl x11-utils libx11-dev
-    clang-format clang-tidy cppcheck dieharder
+    clang-format clang-tidy cppcheck dieharder reuse ccache
+    # The sanitized builds and the fuzz targets: clang, its sanitizer and libFuzzer
+    # runtimes, and llvm-symbolizer for the sanitizers' stack traces.
+    clang libclang-rt-14-dev llvm
+    # The desktop scenarios on Wayland (Weston's headless compositor and Qt's Wayland
+    # platform) and through a screen reader's eyes (the accessibility bus, pyatspi).
+    weston qt6-wayland at-spi2-core python3-pyatspi dbus-daemon
 )
 
 case "${1:-}" in
@@ -31,9 +37,12 @@ case "${1:-}" in
     *) echo "usage: $0 play|package|test" >&2; exit 2 ;;
 esac
 
+# One question to dpkg for all of them: the installed ones, by name.
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${wanted[@]}" 2>/dev/null |
+    awk '/ install ok installed$/ { print $1 }' || true)
 missing=()
 for package in "${wanted[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    if ! grep -qxF "$package" <<< "$installed"; then
         missing+=("$package")
     fi
 done

@@ -23,6 +23,12 @@ if [ -z "$list" ]; then
 fi
 mapfile -t sources <<< "$list"
 echo "clang-tidy: ${#sources[@]} files"
+# Each source is read as written, without the precompiled headers the build gives its
+# target (cmake/precompile.cmake): a source that leans on them for an include fails.
+database="$build/static-analysis"
+mkdir -p "$database"
+sed -e 's| -include [^ ]*/cmake_pch\.hxx||g' -e 's| -Winvalid-pch||g' \
+    "$build/compile_commands.json" > "$database/compile_commands.json"
 # Anchored at the source tree, so headers generated into the build (moc's) are not ours.
 headers="^$PWD/($(IFS='|'; echo "${folders[*]}"))/"
 log=$(mktemp)
@@ -31,7 +37,7 @@ trap 'rm -f "$log"' EXIT
 # at all, fail xargs.
 status=0
 printf '%s\n' "${sources[@]}" | xargs -P "$(nproc)" -n 4 \
-    clang-tidy -p "$build" --quiet --header-filter="$headers" 2>&1 \
+    clang-tidy -p "$database" --quiet --header-filter="$headers" 2>&1 \
     | { grep -v -E '^[0-9]+ warnings? generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter' || true; } \
     | tee "$log" || status=$?
 if [ "$status" -ne 0 ] || grep -q -E 'error:|warning:' "$log"; then

@@ -1,57 +1,116 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Quorvel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what it needs, builds Quorvel and runs every check: the formatting check,
-# the Qt-free tests under AddressSanitizer and UndefinedBehaviorSanitizer, the soak
-# (ten thousand games clicked on the real table under the sanitizers), the desktop
-# scenarios with the sanitized program, clang-tidy and cppcheck, then the whole test
-# suite under a virtual X server, which includes the desktop scenarios again with the
-# program as shipped; each scenario starts its own X server and window manager.
+# Installs what it needs, builds Quorvel and runs every check: the formatting and
+# licence checks; the Qt-free engine and toolkit built without Qt and tested under
+# AddressSanitizer and UndefinedBehaviorSanitizer; the soak (ten thousand games clicked
+# on the real table under the sanitizers); the desktop scenarios with the sanitized
+# program; the fuzz targets of the readers of outside input; the Debian package;
+# clang-tidy and cppcheck; then the whole test suite under a virtual X server, which
+# includes the desktop scenarios again with the program as shipped and the fairness
+# battery. Ends with a table of each step's seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 jobs=$(nproc)
 
+# Each step's wall-clock seconds and the processor seconds of what it ran, printed at
+# the end, also when a step fails, so that a slowdown shows where it comes from.
+step_names=()
+step_walls=()
+step_cpus=()
+step_name=""
+started=$(date +%s)
+cpu_seconds() {
+    # The children's user and system time so far, as `times` reports it.
+    times | sed -n 2p | awk '{
+        s = 0
+        for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); s += t[1] * 60 + t[2] }
+        printf "%d", s }'
+}
+end_step() {
+    if [ -n "$step_name" ]; then
+        step_names+=("$step_name")
+        step_walls+=($(($(date +%s) - step_wall)))
+        step_cpus+=($(($(cpu_seconds) - step_cpu)))
+    fi
+    step_name=""
+}
+step() {
+    end_step
+    step_name=$1
+    step_wall=$(date +%s)
+    step_cpu=$(cpu_seconds)
+    echo "== $1"
+}
+report() {
+    local status=$?
+    end_step
+    echo
+    echo "== step times ($(nproc) cores; cpu: processor seconds of the step's programs)"
+    printf '%-62s %6s %6s\n' step wall cpu
+    local i
+    for i in "${!step_names[@]}"; do
+        printf '%-62s %6d %6d\n' "${step_names[$i]}" "${step_walls[$i]}" "${step_cpus[$i]}"
+    done
+    printf '%-62s %6d %6d\n' total "$(($(date +%s) - started))" "$(cpu_seconds)"
+    [ "$status" = 0 ] || echo "test command FAILED (exit $status) in the step above the total"
+}
+trap report EXIT
+
+step "packages"
 scripts/deps.sh test
 
-echo "== build"
-# Each build folder is configured from its preset every time (CMakePresets.json), so
-# no flag from an earlier run, or from the play command, is left behind.
-cmake --preset test
-cmake --build --preset test -j "$jobs"
-
-echo "== formatting"
+step "formatting"
 scripts/check-format.sh
 
-echo "== engine tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+step "licences (reuse lint)"
+reuse lint
+
+step "build: Qt-free engine and toolkit without Qt, sanitized (build-asan, clang)"
+# Each build folder is configured from its preset every time (CMakePresets.json), so
+# no flag from an earlier run, or from the play command, is left behind.
 cmake --preset asan > /dev/null
 cmake --build --preset asan -j "$jobs"
+
+step "engine and toolkit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --output-on-failure -j "$jobs" --label-exclude fairness)
 
-echo "== soak: ten thousand games by clicks on the table, under AddressSanitizer and LeakSanitizer"
+step "build: windows sanitized, and the fuzz targets (build-asan-qt, clang)"
 cmake --preset asan-qt > /dev/null
 # The build runs sanitized picture and sound generators, whose leaks are no concern.
 ASAN_OPTIONS=detect_leaks=0 cmake --build --preset asan-qt -j "$jobs"
+
+step "soak: ten thousand games by clicks on the table, sanitized"
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     QUORVEL_SOAK_GAMES=10000 build-asan-qt/tests/table/table_tests --gtest_filter='WholeGame.*'
 
-echo "== desktop scenarios, the program under AddressSanitizer and LeakSanitizer"
+step "fuzz: each reader of outside input for 30 s"
+tests/fuzz/run.sh --jobs "$jobs" build-asan-qt 30
+
+step "build: everything with its tests (build)"
+cmake --preset test
+cmake --build --preset test -j "$jobs"
+
+step "desktop scenarios with the sanitized program"
 # The games, closes and dialogs a player meets on a desktop, with the sanitized build
 # of the program standing in; the help's web engine is left out.
 QUORVEL_SCENARIO_PROGRAM="$root/build-asan-qt/app/quorvel" ASAN_OPTIONS=detect_leaks=1 \
     LSAN_OPTIONS="suppressions=$root/tests/desktop/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
-    build/tests/desktop/desktop_tests --gtest_filter='Motions.*:Closing.*:BackgroundPicture.*:Desktop/*'
+    build/tests/desktop/desktop_tests \
+    --gtest_filter='Motions.*:Closing.*:BackgroundPicture.*:Desktop/*:Keys.*:AdviceOnTheTable.*'
 
-echo "== Debian package from this build, its contents and its validators"
+step "Debian package from this build, its contents and its validators"
 # The same install rules a player's package is made from (scripts/package.sh makes
 # it from a Release build); cpack reuses this build rather than making another.
 (cd build && rm -f quorvel_*.deb && cpack -G DEB)
 scripts/check-package.sh build/quorvel_*.deb
 
-echo "== static analysis"
+step "static analysis (clang-tidy, cppcheck)"
 scripts/static-analysis.sh build
 
-echo "== test suite"
-cd "$root/build"
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs"
+step "test suite, window tests offscreen and the rest under a virtual X server"
+# The Qt-free tests (label qtfree) ran above under the sanitizers, on the same sources.
+(cd build && xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --output-on-failure -j "$jobs" --label-exclude qtfree)
