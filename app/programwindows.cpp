@@ -3,11 +3,15 @@
 
 #include "programwindows.h"
 
+#include <QPointer>
+#include <memory>
+
 #include "dialogs/dialog.h"
 #include "dialogs/dialog2.h"
 #include "dialogs/dialog4.h"
 #include "dialogs/frmoptions.h"
 #include "dialogs/frmoptions1.h"
+#include "engine/advice.h"
 #include "meters/highscorewindow.h"
 #include "meters/meters.h"
 #include "meters/statisticswindow.h"
@@ -22,6 +26,20 @@ QWidget* settingsWindow(table::Form1& table) {
     return new SettingsWindow(table);
 }
 
+// The statistics window's advice switch is the table's setting, through its door; a
+// table that has gone advises nobody.
+meters::AdviceSwitch adviceSwitch(table::Form1& table) {
+    QPointer<table::Form1> door(&table);
+    return {[door] { return door && door->settings().advice; },
+            [door](bool on) {
+                if (door) {
+                    engine::Settings settings = door->settings();
+                    settings.advice = on;
+                    door->setSettings(settings);
+                }
+            }};
+}
+
 }  // namespace
 
 void registerProgramWindows(shell::Windows& windows, meters::Meters& meters) {
@@ -31,14 +49,16 @@ void registerProgramWindows(shell::Windows& windows, meters::Meters& meters) {
     windows.registerWindow(Window::Dialog4, settingsWindow<dialogs::Dialog4>);
     windows.registerWindow(Window::frmOptions, settingsWindow<dialogs::frmOptions>);
     windows.registerWindow(Window::frmOptions1, settingsWindow<dialogs::frmOptions1>);
-    windows.registerWindow(Window::Statistics, [&meters](table::Form1&) -> QWidget* {
-        return new meters::StatisticsWindow(meters);
+    windows.registerWindow(Window::Statistics, [&meters](table::Form1& table) -> QWidget* {
+        return new meters::StatisticsWindow(meters, adviceSwitch(table));
     });
     windows.registerWindow(Window::Highscore, [&meters](table::Form1&) -> QWidget* {
         return new meters::HighscoreWindow(meters);
     });
     windows.whenTableLoaded([&meters](table::Form1& table) {
         meters.watch(table.machine());
+        // The advice before the draw asks the same analyser the meters keep.
+        table.machine().setAdvice(std::make_shared<engine::AnalyzerAdvice>(meters.analysis()));
         QObject::connect(&table, &QObject::destroyed, &meters, [&meters] { meters.machineGone(); });
     });
 }

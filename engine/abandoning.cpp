@@ -48,6 +48,7 @@ std::int32_t Machine::abandonGame(const Snapshot& before) {
             observer.gameAbandoned(refund, state_.credits);
         });
     }
+    endAdvice();
     start(paid ? showWonEnding() : showLostEnding());
     return refund;
 }

@@ -49,6 +49,18 @@ const StrategyAnalyzer& AnalyzerCache::analyzer() const {
     return *analyzer_.get();
 }
 
+const StrategyAnalyzer* AnalyzerCache::readyAnalyzer() const {
+    if (!analyzer_.valid() ||
+        analyzer_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return nullptr;
+    }
+    try {
+        return analyzer_.get().get();
+    } catch (...) {
+        return nullptr;
+    }
+}
+
 void AnalyzerCache::preparePerfectPlay() const {
     prepare();
     if (!perfectPlay_.valid()) {

@@ -17,9 +17,9 @@ namespace quorvel::engine {
 // of their own, so that a later use rarely waits; nothing is built before that, so a
 // table that is never played costs nothing.
 //
-// The analysis only serves the meters. Should it fail (no thread to be had, or the
-// tables cannot be built), the failure is kept like a result: it is never tried
-// again, and every later use rethrows it at once.
+// The analysis serves the meters and the advice before the draw. Should it fail (no
+// thread to be had, or the tables cannot be built), the failure is kept like a result:
+// it is never tried again, and every later use rethrows it at once.
 class AnalyzerCache {
 public:
     using Tables = std::shared_ptr<const StrategyAnalyzer>;
@@ -35,6 +35,9 @@ public:
 
     void prepare() const;
     const StrategyAnalyzer& analyzer() const;
+    // The analyser if its tables are built by now, without waiting: nullptr while they
+    // are being built (or were never asked for), and when they could not be built.
+    const StrategyAnalyzer* readyAnalyzer() const;
 
     // Starts the perfect-play figures if they are not under way, and says how far
     // they are.

@@ -27,6 +27,16 @@ bool distinct(const Hand& hand) {
 }  // namespace
 
 GameStep Machine::deal() {
+    // The advice is on or off for a whole deal: a change takes effect from the next.
+    endAdvice();
+    const bool advise = settings_.advice && advice_ != nullptr;
+    if (advise) {
+        try {
+            advice_->prepare();
+        } catch (...) {
+            // Not ready at the deal's end, then: this deal goes without.
+        }
+    }
     pickLoseSound();
     pickGambleWinSound();
     pickTakeSound();
@@ -43,6 +53,9 @@ GameStep Machine::deal() {
     }
     if (failed) {
         co_await dealBlock();
+    }
+    if (advise) {
+        adviseDeal();
     }
 }
 

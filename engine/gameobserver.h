@@ -23,6 +23,10 @@ public:
     // the final category if any and its win.
     virtual void handDrawn(const std::array<CardCode, 5>& dealt, unsigned heldMask,
                            std::optional<Category> category, std::int32_t win) = 0;
+    // With the advice on, a press of DRAW was held back because the hold cost value,
+    // and the draw has now been made: with a hold worth the best (corrected) or with
+    // one still worth less (kept against the advice). Told as the draw begins.
+    virtual void holdAdvised([[maybe_unused]] bool corrected) {}
     virtual void gambleTurnPlayed(bool won, std::int32_t winAfter) = 0;
     // The game is over: what it collected into the credits (0 when lost) and the
     // balance afterwards.

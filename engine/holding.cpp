@@ -26,9 +26,18 @@ void Machine::toggleHold(int position) {
         card.setTop(card.Top() + kHoldLift);
         state_.held[k] = false;
     }
+    // A press of DRAW held back is forgotten: the line names the best hold again.
+    if (dealAdvice_ && dealAdvice_->holdsChanged()) {
+        form_.Signatur.setCaption(dealAdvice_->bestLine());
+    }
 }
 
 GameStep Machine::drawStep() {
+    if (dealAdvice_ && dealAdvice_->heldBack()) {
+        const bool corrected = !dealAdvice_->costs(static_cast<unsigned>(state_.held.to_ulong()));
+        tellObserver([corrected](GameObserver& observer) { observer.holdAdvised(corrected); });
+    }
+    endAdvice();
     readSpeedStep();
     state_.result.reset();
     greyPaytable(form_);

@@ -10,7 +10,11 @@ namespace quorvel::engine {
 
 Machine::Machine(toolkit::Form1Model& form, toolkit::MediaPlayer& player,
                  toolkit::PictureLoader& pictures, Random& random)
-    : form_(form), player_(player), pictures_(pictures), random_(random) {
+    : form_(form),
+      player_(player),
+      pictures_(pictures),
+      random_(random),
+      signature_(form.Signatur.Caption()) {
     showSettings(nullptr);
 }
 
@@ -39,9 +43,15 @@ void Machine::placeBet(int bet) {
 }
 
 void Machine::draw() {
-    if (!inMotion()) {
-        start(drawStep());
+    if (inMotion()) {
+        return;
     }
+    const unsigned held = static_cast<unsigned>(state_.held.to_ulong());
+    if (dealAdvice_ && !dealAdvice_->drawsWith(held)) {
+        form_.Signatur.setCaption(dealAdvice_->costLine(held));
+        return;
+    }
+    start(drawStep());
 }
 
 void Machine::takeWin() {
@@ -60,6 +70,35 @@ void Machine::gambleTurn(GambleChoice choice) {
     if (!inMotion()) {
         start(gambleTurnStep(choice));
     }
+}
+
+void Machine::adviseDeal() {
+    dealAdvice_.reset();
+    if (!advice_) {
+        return;
+    }
+    // The advice is a help, never part of the game: without an answer at once the
+    // deal goes on as if it were off.
+    try {
+        if (const std::optional<HoldValues> values = advice_->holdValues(state_.hand, state_.bet)) {
+            dealAdvice_.emplace(state_.hand, state_.bet, *values);
+            // Shown before it changes, so that a screen reader hears the change.
+            form_.Signatur.setVisible(true);
+            form_.Signatur.setCaption(dealAdvice_->bestLine());
+        }
+    } catch (...) {
+        dealAdvice_.reset();
+    }
+}
+
+void Machine::endAdvice() {
+    if (!dealAdvice_) {
+        return;
+    }
+    dealAdvice_.reset();
+    // Hidden again, as the deal left it; the game's ending shows it.
+    form_.Signatur.setVisible(false);
+    form_.Signatur.setCaption(signature_);
 }
 
 void Machine::setSettings(const Settings& settings, PictureLoad load) {

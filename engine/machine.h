@@ -7,12 +7,16 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "toolkit/components.h"
 #include "toolkit/form1model.h"
 
+#include "advice.h"
 #include "gameobserver.h"
 #include "gamestep.h"
 #include "motionplan.h"
@@ -56,6 +60,11 @@ public:
     Snapshot snapshot() const { return {state_.phase, state_.credits}; }
     const TableState& state() const { return state_; }
     const Settings& settings() const { return settings_; }
+
+    // Where the advice before the draw finds the holds' values; nullptr for none. With
+    // the advice on (Settings::advice, read as each deal begins), the deal's end names
+    // the best hold on Signatur, and DRAW with a hold worth less is held back once.
+    void setAdvice(std::shared_ptr<const Advice> advice) { advice_ = std::move(advice); }
 
     // Who shows the motions over time; nullptr writes them at once.
     void setMotionPlayer(MotionPlayer* player) { motions_ = player; }
@@ -158,6 +167,11 @@ private:
     // red and Black between gambles: off, in their idle colours.
     void restRedAndBlack();
 
+    // The advice before the draw: given as a deal ends, ended as the draw begins or
+    // the game is given up, when Signatur shows its own words again.
+    void adviseDeal();
+    void endAdvice();
+
     // Lights and pays the first winning category of the hand.
     void evaluateHand();
     // The start of a game and of a draw: no card held, no HELD mark shown.
@@ -198,6 +212,11 @@ private:
     std::function<void(std::exception_ptr)> stepEnded_;
     Settings settings_;
     TableState state_;
+    std::shared_ptr<const Advice> advice_;
+    // The advice of the deal on the table, from its end to its draw.
+    std::optional<HoldAdvice> dealAdvice_;
+    // Signatur's own words, which the advice borrows the line from.
+    std::string signature_;
     // The action under way while it waits for its motions.
     GameStep running_;
 };

@@ -65,6 +65,10 @@ void SessionStatistics::handDrawn(const std::array<CardCode, 5>& dealt, unsigned
     }
 }
 
+void SessionStatistics::holdAdvised(bool corrected) {
+    ++(corrected ? strategy_.correctedAfterAdvice : strategy_.keptAgainstAdvice);
+}
+
 void SessionStatistics::gambleTurnPlayed(bool won, std::int32_t) {
     if (won) {
         ++gambleWon_;

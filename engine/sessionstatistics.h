@@ -33,6 +33,10 @@ struct StrategyMeter {
     double bestValue = 0;    // expected credits of the best holds, summed
     double lastHeld = 0;     // the latest game's two values
     double lastBest = 0;
+    // With the advice on, draws it had held back: drawn with a hold changed to one
+    // worth the best, or with a hold still worth less.
+    long correctedAfterAdvice = 0;
+    long keptAgainstAdvice = 0;
 };
 
 // Everything the statistics and high-score windows show, gathered from the machine's
@@ -53,6 +57,7 @@ public:
     void betPlaced(int bet) override;
     void handDrawn(const std::array<CardCode, 5>& dealt, unsigned heldMask,
                    std::optional<Category> category, std::int32_t win) override;
+    void holdAdvised(bool corrected) override;
     void gambleTurnPlayed(bool won, std::int32_t winAfter) override;
     void gameEnded(std::int32_t collected, std::int32_t credits) override;
     // Takes back what the game counted for money and for the hands hit: its bet, its

@@ -50,7 +50,7 @@ void Meters::saveNow() {
 }
 
 void Meters::Observer::betPlaced(int bet) {
-    meters_.open_ = OpenGame{bet, std::nullopt, 0};
+    meters_.open_ = OpenGame{bet, std::nullopt, std::nullopt, 0};
     meters_.statistics_->betPlaced(bet);
 }
 
@@ -60,6 +60,13 @@ void Meters::Observer::handDrawn(const std::array<engine::CardCode, 5>& dealt, u
         meters_.open_->drawn = OpenGame::Drawn{dealt, heldMask, category, win};
     }
     meters_.statistics_->handDrawn(dealt, heldMask, category, win);
+}
+
+void Meters::Observer::holdAdvised(bool corrected) {
+    if (meters_.open_) {
+        meters_.open_->advised = corrected;
+    }
+    meters_.statistics_->holdAdvised(corrected);
 }
 
 void Meters::Observer::gambleTurnPlayed(bool won, std::int32_t winAfter) {
@@ -107,6 +114,9 @@ bool Meters::clearStatistics(QString* problem) {
     statistics_ = newStatistics();
     if (open_) {
         statistics_->betPlaced(open_->bet);
+        if (open_->advised) {
+            statistics_->holdAdvised(*open_->advised);
+        }
         if (open_->drawn) {
             statistics_->handDrawn(open_->drawn->dealt, open_->drawn->heldMask,
                                    open_->drawn->category, open_->drawn->win);

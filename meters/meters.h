@@ -78,6 +78,7 @@ private:
         void betPlaced(int bet) override;
         void handDrawn(const std::array<engine::CardCode, 5>& dealt, unsigned heldMask,
                        std::optional<engine::Category> category, std::int32_t win) override;
+        void holdAdvised(bool corrected) override;
         void gambleTurnPlayed(bool won, std::int32_t winAfter) override;
         void gameEnded(std::int32_t collected, std::int32_t credits) override;
         void gameAbandoned(std::int32_t refunded, std::int32_t credits) override;
@@ -108,6 +109,8 @@ private:
             std::optional<engine::Category> category;
             std::int32_t win = 0;
         };
+        // Whether a held-back draw was then made with a hold worth the best.
+        std::optional<bool> advised;
         std::optional<Drawn> drawn;
         int doublings = 0;
     };

@@ -3,6 +3,8 @@
 
 #include "statisticswindow.h"
 
+#include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -68,8 +70,8 @@ QString allSessionsName(const QString& name) {
     return "all" + name.left(1).toUpper() + name.mid(1);
 }
 
-StatisticsWindow::StatisticsWindow(Meters& meters, QWidget* parent)
-    : QWidget(parent, Qt::Window), meters_(meters) {
+StatisticsWindow::StatisticsWindow(Meters& meters, AdviceSwitch advice, QWidget* parent)
+    : QWidget(parent, Qt::Window), meters_(meters), adviceDoor_(std::move(advice)) {
     setObjectName("Statistics");
     setWindowTitle("Quorvel - Statistics");
     setWindowIcon(resources::tableIcon());
@@ -97,11 +99,23 @@ StatisticsWindow::StatisticsWindow(Meters& meters, QWidget* parent)
     addFigure(strategyGrid, 3, "Expected credits they cost", "creditsCost");
     addFigure(strategyGrid, 4, "Last hold: yours / best", "lastHold", false);
     addFigure(strategyGrid, 5, "Your holds' return", "heldReturn");
+    addFigure(strategyGrid, 6, "Holds corrected after advice", "correctedAfterAdvice");
+    addFigure(strategyGrid, 7, "Holds kept against advice", "keptAgainstAdvice");
     // The same for every session: one value across both columns.
-    strategyGrid->addWidget(new QLabel("Perfect play at 5 coins"), 6, 0);
-    strategyGrid->addWidget(addValue(nullptr, 0, 0, "perfectReturn5"), 6, 1, 1, 2);
-    strategyGrid->addWidget(new QLabel("Perfect play at 1 to 4 coins"), 7, 0);
-    strategyGrid->addWidget(addValue(nullptr, 0, 0, "perfectReturn1"), 7, 1, 1, 2);
+    strategyGrid->addWidget(new QLabel("Perfect play at 5 coins"), 8, 0);
+    strategyGrid->addWidget(addValue(nullptr, 0, 0, "perfectReturn5"), 8, 1, 1, 2);
+    strategyGrid->addWidget(new QLabel("Perfect play at 1 to 4 coins"), 9, 0);
+    strategyGrid->addWidget(addValue(nullptr, 0, 0, "perfectReturn1"), 9, 1, 1, 2);
+    adviceSwitch_ = new QCheckBox("Advise me before each draw", strategyBox);
+    adviceSwitch_->setObjectName("adviceSwitch");
+    adviceSwitch_->setToolTip(
+        "From the next deal on, the line under the table's buttons names the best hold "
+        "and what it is worth per coin bet, and a first DRAW with a hold worth less is "
+        "held back to tell you what it costs");
+    adviceSwitch_->setEnabled(adviceDoor_.isOn && adviceDoor_.turn);
+    connect(adviceSwitch_, &QCheckBox::clicked, this, &StatisticsWindow::adviceSwitch_Click);
+    // Only as wide as its words: a click beside them changes nothing.
+    strategyGrid->addWidget(adviceSwitch_, 10, 0, 1, 3, Qt::AlignLeft);
 
     hands_ = new QTableWidget(static_cast<int>(engine::kCategories.size()), 5, this);
     hands_->setObjectName("hitsTable");
@@ -215,6 +229,38 @@ void StatisticsWindow::refresh() {
     refreshStrategy();
     refreshHands();
     refreshChart();
+    refreshAdviceSwitch();
+}
+
+void StatisticsWindow::refreshAdviceSwitch() {
+    bool on = false;
+    if (adviceSwitch_->isEnabled()) {
+        try {
+            on = adviceDoor_.isOn();
+        } catch (...) {
+            // A table that cannot say is taken as not advising.
+        }
+    }
+    adviceSwitch_->setChecked(on);
+}
+
+void StatisticsWindow::adviceSwitch_Click(bool on) {
+    if (detached_ || !adviceSwitch_->isEnabled()) {
+        return;
+    }
+    try {
+        adviceDoor_.turn(on);
+    } catch (...) {
+        // The box shows what the table has, whatever became of the change.
+    }
+    refreshAdviceSwitch();
+}
+
+void StatisticsWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !detached_) {
+        refreshAdviceSwitch();
+    }
 }
 
 void StatisticsWindow::refreshMachine() {
@@ -270,8 +316,13 @@ void StatisticsWindow::refreshStrategy() {
                               ? percent(meter.heldValue / static_cast<double>(s.coinsBet()))
                               : QString("-"));
     }
+    // The advice's own counts: without an analyser there is no advice to count.
+    set("correctedAfterAdvice", QString::number(s.strategy().correctedAfterAdvice));
+    set("keptAgainstAdvice", QString::number(s.strategy().keptAgainstAdvice));
     // What earlier sessions rated stands, whatever became of this session's analyser.
     const saved::LifetimeStatistics all = meters_.allStatistics();
+    set("allCorrectedAfterAdvice", QString::number(all.correctedAfterAdvice));
+    set("allKeptAgainstAdvice", QString::number(all.keptAgainstAdvice));
     set("allRatedGames", QString::number(all.holdsRated));
     set("allCostlyHolds", QString::number(all.costlyHolds));
     set("allCreditsCost", QString::number(all.creditsCost, 'f', 2));

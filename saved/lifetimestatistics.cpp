@@ -4,6 +4,7 @@
 #include "lifetimestatistics.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/paytable.h"
 
@@ -27,6 +28,8 @@ const QString kCostlyHolds = QStringLiteral("costlyHolds");
 const QString kCreditsCost = QStringLiteral("creditsCost");
 const QString kHeldValue = QStringLiteral("heldValue");
 const QString kBestValue = QStringLiteral("bestValue");
+const QString kCorrected = QStringLiteral("correctedAfterAdvice");
+const QString kKeptAgainst = QStringLiteral("keptAgainstAdvice");
 
 // A gamble ends after its fifth right guess.
 constexpr qint64 kMaxStreak = 5;
@@ -54,6 +57,8 @@ LifetimeStatistics LifetimeStatistics::since(const LifetimeStatistics& earlier,
     d.creditsCost = later.creditsCost - earlier.creditsCost;
     d.heldValue = later.heldValue - earlier.heldValue;
     d.bestValue = later.bestValue - earlier.bestValue;
+    d.correctedAfterAdvice = later.correctedAfterAdvice - earlier.correctedAfterAdvice;
+    d.keptAgainstAdvice = later.keptAgainstAdvice - earlier.keptAgainstAdvice;
     return d;
 }
 
@@ -76,6 +81,8 @@ void LifetimeStatistics::add(const LifetimeStatistics& other) {
     creditsCost += other.creditsCost;
     heldValue += other.heldValue;
     bestValue += other.bestValue;
+    correctedAfterAdvice += other.correctedAfterAdvice;
+    keptAgainstAdvice += other.keptAgainstAdvice;
 }
 
 QByteArray StatisticsFormat::write(const LifetimeStatistics& s) {
@@ -103,6 +110,8 @@ QByteArray StatisticsFormat::write(const LifetimeStatistics& s) {
     strategy.insert(kCreditsCost, s.creditsCost);
     strategy.insert(kHeldValue, s.heldValue);
     strategy.insert(kBestValue, s.bestValue);
+    strategy.insert(kCorrected, static_cast<double>(s.correctedAfterAdvice));
+    strategy.insert(kKeptAgainst, static_cast<double>(s.keptAgainstAdvice));
     object.insert(kStrategy, strategy);
     return closeEnvelope(object, kFormat, kVersion);
 }
@@ -140,12 +149,20 @@ StatisticsFormat::Parsed StatisticsFormat::read(const QByteArray& bytes) {
     s.gambleTurnsLost = fields.count(kGambleLost);
     s.longestGambleStreak = fields.count(kLongestStreak, kMaxStreak);
     s.biggestWin = fields.count(kBiggestWin);
-    FieldReader strategy(fields.object(kStrategy), kStrategy);
+    const QJsonObject strategyObject = fields.object(kStrategy);
+    FieldReader strategy(strategyObject, kStrategy);
     s.holdsRated = strategy.count(kHoldsRated);
     s.costlyHolds = strategy.count(kCostlyHolds);
     s.creditsCost = strategy.amount(kCreditsCost);
     s.heldValue = strategy.amount(kHeldValue);
     s.bestValue = strategy.amount(kBestValue);
+    // Counted since the advice came; absent from the files of the versions before.
+    for (const auto& [key, count] : {std::pair{kCorrected, &s.correctedAfterAdvice},
+                                     std::pair{kKeptAgainst, &s.keptAgainstAdvice}}) {
+        if (strategyObject.contains(key)) {
+            *count = strategy.count(key);
+        }
+    }
     if (fields.ok() && !strategy.ok()) {
         fields.fail(strategy.problem());
     }

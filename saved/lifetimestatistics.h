@@ -32,6 +32,8 @@ struct LifetimeStatistics {
     double creditsCost = 0;
     double heldValue = 0;
     double bestValue = 0;
+    std::int64_t correctedAfterAdvice = 0;
+    std::int64_t keptAgainstAdvice = 0;
 
     // The session's figures so far.
     static LifetimeStatistics fromSession(const engine::SessionStatistics& session);
@@ -47,7 +49,8 @@ struct LifetimeStatistics {
     bool operator==(const LifetimeStatistics&) const = default;
 };
 
-// The statistics file: {"format": "quorvel-statistics", "version": 1, ...}.
+// The statistics file: {"format": "quorvel-statistics", "version": 1, ...}. The two
+// advice counts came later, in "strategy": a file written before them reads as none.
 struct StatisticsFormat {
     using Content = LifetimeStatistics;
     static inline const QString kFormat = QStringLiteral("quorvel-statistics");

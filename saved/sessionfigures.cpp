@@ -31,6 +31,8 @@ LifetimeStatistics LifetimeStatistics::fromSession(const engine::SessionStatisti
     s.creditsCost = strategy.creditsCost;
     s.heldValue = strategy.heldValue;
     s.bestValue = strategy.bestValue;
+    s.correctedAfterAdvice = strategy.correctedAfterAdvice;
+    s.keptAgainstAdvice = strategy.keptAgainstAdvice;
     return s;
 }
 

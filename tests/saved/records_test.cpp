@@ -79,6 +79,8 @@ LifetimeStatistics fullStatistics() {
     s.creditsCost = 37.25;
     s.heldValue = 4800.5;
     s.bestValue = 4837.75;
+    s.correctedAfterAdvice = 12;
+    s.keptAgainstAdvice = 7;
     return s;
 }
 
@@ -118,6 +120,39 @@ TEST(RecordFormats, FilesNameTheirFormatAndVersion) {
     EXPECT_EQ(first.value("win").toInt(), 160);
     EXPECT_EQ(first.value("hand").toString(), QStringLiteral("fullHouse"));
     EXPECT_EQ(first.value("time").toString(), QStringLiteral("2026-12-14T09:30:00Z"));
+}
+
+// The advice's two counts came after the first files were written: such a file reads
+// whole, with no advice counted, and the next save adds them.
+TEST(RecordFormats, AStatisticsFileFromBeforeTheAdviceReadsWithNoAdviceCounts) {
+    QJsonObject older = QJsonDocument::fromJson(StatisticsFormat::write(fullStatistics())).object();
+    QJsonObject strategy = older.value("strategy").toObject();
+    ASSERT_EQ(strategy.value("correctedAfterAdvice").toInt(), 12);
+    ASSERT_EQ(strategy.value("keptAgainstAdvice").toInt(), 7);
+    strategy.remove("correctedAfterAdvice");
+    strategy.remove("keptAgainstAdvice");
+    older.insert("strategy", strategy);
+    const QByteArray bytes = QJsonDocument(older).toJson();
+
+    const auto read = StatisticsFormat::read(bytes);
+    ASSERT_EQ(read.state, Envelope::State::Read) << read.problem.toStdString();
+    LifetimeStatistics expected = fullStatistics();
+    expected.correctedAfterAdvice = 0;
+    expected.keptAgainstAdvice = 0;
+    EXPECT_EQ(read.content, expected);
+
+    Folder folder;
+    ASSERT_TRUE(writeBytes(folder.statistics(), bytes));
+    Records records = folder.open();
+    EXPECT_TRUE(records.takeNotices().isEmpty());
+    LifetimeStatistics advised = game(5);
+    advised.keptAgainstAdvice = 1;
+    records.saveGame(advised, {}, 0);
+    const auto saved = StatisticsFormat::read(readBytes(folder.statistics()));
+    ASSERT_EQ(saved.state, Envelope::State::Read);
+    EXPECT_EQ(saved.content.games, 1235);
+    EXPECT_EQ(saved.content.keptAgainstAdvice, 1);
+    EXPECT_EQ(saved.content.correctedAfterAdvice, 0);
 }
 
 TEST(HighscoreTable, KeepsTheTenBiggestEqualWinsInTheOrderTheyWereWon) {
@@ -269,7 +304,9 @@ TEST(Records, AGarbledOrMistypedFileIsMovedAsideAndTheStoreGoesOn) {
                  {"a hand missing", replace(store.good, "\"flush\"", "\"flash\"")},
                  {"streak of 6",
                   replace(store.good, "\"longestGambleStreak\": 4", "\"longestGambleStreak\": 6")},
-                 {"hits a list", replace(store.good, "\"hits\": {", "\"hits\": [{")}});
+                 {"hits a list", replace(store.good, "\"hits\": {", "\"hits\": [{")},
+                 {"advice count a fraction",
+                  replace(store.good, "\"keptAgainstAdvice\": 7", "\"keptAgainstAdvice\": 0.5")}});
         } else {
             rows.insert(
                 rows.end(),

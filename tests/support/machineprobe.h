@@ -23,6 +23,8 @@ public:
     void showGameOverBanner() { ended(machine_.showGameOverBanner()); }
     void showYouWinBanner() { ended(machine_.showYouWinBanner()); }
     void showCardBack(toolkit::Image& image) { machine_.showCardBack(image); }
+    // The advice of the deal's end, given again for the hand as it stands.
+    void adviseDeal() { machine_.adviseDeal(); }
 
 private:
     static void ended(const GameStep& step) {
