@@ -125,11 +125,14 @@ HighscoreFormat::Parsed HighscoreFormat::read(const QByteArray& bytes) {
         }
         win.doublings = static_cast<int>(entry.count(kDoublings, 5));
         const QDateTime when = QDateTime::fromString(entry.text(kTime), Qt::ISODate);
-        if (entry.ok() && (!when.isValid() || when < kEarliest || when >= kLatest)) {
+        const bool inRange = when.isValid() && when >= kEarliest && when < kLatest;
+        if (entry.ok() && !inRange) {
             entry.fail(QStringLiteral("\"%1\" is not a time").arg(kTime));
         }
+        // Only a time in range is converted: the system clock counts nanoseconds in 64
+        // bits, which end in the year 2262.
         win.when = std::chrono::system_clock::time_point(
-            std::chrono::seconds(when.isValid() ? when.toSecsSinceEpoch() : 0));
+            std::chrono::seconds(inRange ? when.toSecsSinceEpoch() : 0));
         if (!entry.ok()) {
             fields.fail(entry.problem());
         }
