@@ -7,13 +7,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "resources/resourcelibrary.h"
 
+#include "clearquestion.h"
 #include "meters.h"
 
 namespace quorvel::meters {
@@ -113,34 +113,17 @@ void HighscoreWindow::refresh() {
 }
 
 void HighscoreWindow::clearHighscores_Click() {
-    // Asked without a nested event loop: the window may go while the question is open.
-    auto* ask =
-        new QMessageBox(QMessageBox::Question, "Quorvel",
-                        "Clear the high scores of all sessions, and the highest credit balance?\n\n"
-                        "The statistics stay as they are. What is cleared cannot be brought back.",
-                        QMessageBox::NoButton, this);
-    ask->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* clear = ask->addButton("Clear", QMessageBox::DestructiveRole);
-    clear->setObjectName("clear");
-    QPushButton* cancel = ask->addButton(QMessageBox::Cancel);
-    ask->setDefaultButton(cancel);
-    ask->setEscapeButton(cancel);
-    connect(ask, &QMessageBox::buttonClicked, this, [this, clear](QAbstractButton* button) {
-        if (button != clear || detached_) {
-            return;
-        }
-        QString problem;
-        if (!meters_.clearHighscores(&problem)) {
-            auto* failed = new QMessageBox(QMessageBox::Warning, "Quorvel",
-                                           "Quorvel could not clear the high scores: " + problem +
-                                               ".\n\nThey stay as they were.",
-                                           QMessageBox::Ok, this);
-            failed->setAttribute(Qt::WA_DeleteOnClose);
-            failed->open();
-        }
-        refresh();
-    });
-    ask->open();
+    askBeforeClearing(*this,
+                      "Clear the high scores of all sessions, and the highest credit balance?\n\n"
+                      "The statistics stay as they are. What is cleared cannot be brought back.",
+                      "the high scores", [this](QString* problem) {
+                          if (detached_) {
+                              return true;
+                          }
+                          const bool cleared = meters_.clearHighscores(problem);
+                          refresh();
+                          return cleared;
+                      });
 }
 
 }  // namespace quorvel::meters

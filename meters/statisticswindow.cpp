@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSize>
 #include <QTableWidget>
@@ -22,6 +21,7 @@
 
 #include "saved/lifetimestatistics.h"
 
+#include "clearquestion.h"
 #include "creditchart.h"
 #include "meters.h"
 
@@ -410,34 +410,17 @@ void StatisticsWindow::refreshChart() {
 }
 
 void StatisticsWindow::clearStatistics_Click() {
-    // Asked without a nested event loop: the window may go while the question is open.
-    auto* ask =
-        new QMessageBox(QMessageBox::Question, "Quorvel",
-                        "Clear the statistics of this session and of all earlier sessions?\n\n"
-                        "The high scores stay as they are. What is cleared cannot be brought back.",
-                        QMessageBox::NoButton, this);
-    ask->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* clear = ask->addButton("Clear", QMessageBox::DestructiveRole);
-    clear->setObjectName("clear");
-    QPushButton* cancel = ask->addButton(QMessageBox::Cancel);
-    ask->setDefaultButton(cancel);
-    ask->setEscapeButton(cancel);
-    connect(ask, &QMessageBox::buttonClicked, this, [this, clear](QAbstractButton* button) {
-        if (button != clear || detached_) {
-            return;
-        }
-        QString problem;
-        if (!meters_.clearStatistics(&problem)) {
-            auto* failed = new QMessageBox(QMessageBox::Warning, "Quorvel",
-                                           "Quorvel could not clear the statistics: " + problem +
-                                               ".\n\nThey stay as they were.",
-                                           QMessageBox::Ok, this);
-            failed->setAttribute(Qt::WA_DeleteOnClose);
-            failed->open();
-        }
-        refresh();
-    });
-    ask->open();
+    askBeforeClearing(*this,
+                      "Clear the statistics of this session and of all earlier sessions?\n\n"
+                      "The high scores stay as they are. What is cleared cannot be brought back.",
+                      "the statistics", [this](QString* problem) {
+                          if (detached_) {
+                              return true;
+                          }
+                          const bool cleared = meters_.clearStatistics(problem);
+                          refresh();
+                          return cleared;
+                      });
 }
 
 QList<QPointF> StatisticsWindow::balance() const {
