@@ -36,8 +36,37 @@ echo "== the first sound: from the first play request to the sound playing"
 xvfb-run -a -s "-screen 0 1024x768x24" bench/sound_bench
 
 echo
-echo "== table window: motions paced and unpaced, beside a minimal Qt window"
+echo "== table window: motions paced and unpaced, beside a minimal Qt window (X, 1024 x 768)"
 xvfb-run -a -s "-screen 0 1024x768x24" bench/table_bench
+
+echo
+echo "== the same on a 3840 x 2160 screen: a motion lasts as long, whatever it costs to paint"
+xvfb-run -a -s "-screen 0 3840x2160x24" bench/table_bench
+
+echo
+echo "== the same on Wayland (Weston's headless compositor, 1024 x 768)"
+wayland_runtime=$(mktemp -d)
+chmod 700 "$wayland_runtime"
+env -u DISPLAY XDG_RUNTIME_DIR="$wayland_runtime" weston --backend=headless-backend.so \
+    --width=1024 --height=768 --socket=quorvel-bench --idle-time=0 > "$wayland_runtime/log" 2>&1 &
+weston_pid=$!
+for _ in $(seq 100); do
+    [ -S "$wayland_runtime/quorvel-bench" ] && break
+    sleep 0.1
+done
+env -u DISPLAY XDG_RUNTIME_DIR="$wayland_runtime" WAYLAND_DISPLAY=quorvel-bench \
+    QT_QPA_PLATFORM=wayland bench/table_bench
+kill "$weston_pid"
+wait "$weston_pid" 2> /dev/null || true
+rm -rf "$wayland_runtime"
+
+echo
+echo "== advice before the draw: from the deal's end to the advice on the line (target < 20 ms)"
+xvfb-run -a -s "-screen 0 1024x768x24" bench/advice_bench
+
+echo
+echo "== saving a game's statistics and high scores, on the home's disk and a RAM disk"
+bench/save_bench
 
 for extra in bench/shell_bench bench/picture_bench; do
     if [ -x "$extra" ]; then

@@ -21,18 +21,23 @@ step_walls=()
 step_cpus=()
 step_name=""
 started=$(date +%s)
-cpu_seconds() {
-    # The children's user and system time so far, as `times` reports it.
-    times | sed -n 2p | awk '{
+times_file=$(mktemp)
+# The children's user and system seconds so far, as `times` reports them, into cpu_now.
+# `times` runs in this shell, not in a command substitution, whose own children it
+# would count instead.
+read_cpu() {
+    times > "$times_file"
+    cpu_now=$(sed -n 2p "$times_file" | awk '{
         s = 0
         for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); s += t[1] * 60 + t[2] }
-        printf "%d", s }'
+        printf "%d", s }')
 }
 end_step() {
     if [ -n "$step_name" ]; then
         step_names+=("$step_name")
         step_walls+=($(($(date +%s) - step_wall)))
-        step_cpus+=($(($(cpu_seconds) - step_cpu)))
+        read_cpu
+        step_cpus+=($((cpu_now - step_cpu)))
     fi
     step_name=""
 }
@@ -40,7 +45,8 @@ step() {
     end_step
     step_name=$1
     step_wall=$(date +%s)
-    step_cpu=$(cpu_seconds)
+    read_cpu
+    step_cpu=$cpu_now
     echo "== $1"
 }
 report() {
@@ -48,12 +54,14 @@ report() {
     end_step
     echo
     echo "== step times ($(nproc) cores; cpu: processor seconds of the step's programs)"
-    printf '%-62s %6s %6s\n' step wall cpu
+    printf '%-80s %6s %6s\n' step wall cpu
     local i
     for i in "${!step_names[@]}"; do
-        printf '%-62s %6d %6d\n' "${step_names[$i]}" "${step_walls[$i]}" "${step_cpus[$i]}"
+        printf '%-80s %6d %6d\n' "${step_names[$i]}" "${step_walls[$i]}" "${step_cpus[$i]}"
     done
-    printf '%-62s %6d %6d\n' total "$(($(date +%s) - started))" "$(cpu_seconds)"
+    read_cpu
+    printf '%-80s %6d %6d\n' total "$(($(date +%s) - started))" "$cpu_now"
+    rm -f "$times_file"
     [ "$status" = 0 ] || echo "test command FAILED (exit $status) in the step above the total"
 }
 trap report EXIT
