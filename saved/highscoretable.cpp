@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "handkeys.h"
 
@@ -84,14 +86,11 @@ QByteArray HighscoreFormat::write(const HighscoreTable& table) {
 
 HighscoreFormat::Parsed HighscoreFormat::read(const QByteArray& bytes) {
     Parsed parsed;
-    const Envelope envelope = openEnvelope(bytes, kFormat, kVersion);
-    parsed.state = envelope.state;
-    parsed.version = envelope.version;
-    if (envelope.state != Envelope::State::Read) {
-        parsed.problem = envelope.problem;
+    std::optional<QJsonObject> object = openRecord(bytes, kFormat, kVersion, parsed);
+    if (!object) {
         return parsed;
     }
-    FieldReader fields(envelope.object);
+    FieldReader fields(std::move(*object));
     HighscoreTable& table = parsed.content;
     table.highestCredits = static_cast<std::int32_t>(fields.count(kHighestCredits, kMaxAmount));
     const QJsonArray list = fields.array(kHighscores);

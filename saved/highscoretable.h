@@ -39,12 +39,7 @@ struct HighscoreFormat {
     static inline const QString kWhat = QStringLiteral("high scores");
 
     static QByteArray write(const HighscoreTable& table);
-    struct Parsed {
-        Envelope::State state = Envelope::State::Unreadable;
-        HighscoreTable content;
-        QString problem;
-        int version = 0;
-    };
+    using Parsed = ParsedRecord<HighscoreTable>;
     static Parsed read(const QByteArray& bytes);
 };
 

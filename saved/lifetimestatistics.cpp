@@ -4,6 +4,7 @@
 #include "lifetimestatistics.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/paytable.h"
@@ -118,14 +119,11 @@ QByteArray StatisticsFormat::write(const LifetimeStatistics& s) {
 
 StatisticsFormat::Parsed StatisticsFormat::read(const QByteArray& bytes) {
     Parsed parsed;
-    const Envelope envelope = openEnvelope(bytes, kFormat, kVersion);
-    parsed.state = envelope.state;
-    parsed.version = envelope.version;
-    if (envelope.state != Envelope::State::Read) {
-        parsed.problem = envelope.problem;
+    std::optional<QJsonObject> object = openRecord(bytes, kFormat, kVersion, parsed);
+    if (!object) {
         return parsed;
     }
-    FieldReader fields(envelope.object);
+    FieldReader fields(std::move(*object));
     LifetimeStatistics& s = parsed.content;
     s.games = fields.count(kGames);
     s.coinsBet = fields.count(kCoinsBet);

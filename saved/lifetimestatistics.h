@@ -60,14 +60,7 @@ struct StatisticsFormat {
     static inline const QString kWhat = QStringLiteral("statistics");
 
     static QByteArray write(const LifetimeStatistics& statistics);
-    // Everything a file of this version holds, or why it cannot be read; a newer
-    // version is not read at all.
-    struct Parsed {
-        Envelope::State state = Envelope::State::Unreadable;
-        LifetimeStatistics content;
-        QString problem;
-        int version = 0;
-    };
+    using Parsed = ParsedRecord<LifetimeStatistics>;
     static Parsed read(const QByteArray& bytes);
 };
 

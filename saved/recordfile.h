@@ -9,6 +9,8 @@
 #include <QLockFile>
 #include <QString>
 #include <chrono>
+#include <optional>
+#include <utility>
 
 namespace quorvel::saved {
 
@@ -49,6 +51,31 @@ struct Envelope {
 
 Envelope openEnvelope(const QByteArray& bytes, const QString& format, int version);
 QByteArray closeEnvelope(QJsonObject object, const QString& format, int version);
+
+// Everything a record file of this version holds, or why it cannot be read; a newer
+// version is not read at all.
+template <typename Content>
+struct ParsedRecord {
+    Envelope::State state = Envelope::State::Unreadable;
+    Content content;
+    QString problem;
+    int version = 0;
+};
+
+// Opens a record file's envelope into parsed: the object to read its fields from, or
+// none when the file is unreadable or newer (parsed says which, and why).
+template <typename Content>
+std::optional<QJsonObject> openRecord(const QByteArray& bytes, const QString& format, int version,
+                                      ParsedRecord<Content>& parsed) {
+    Envelope envelope = openEnvelope(bytes, format, version);
+    parsed.state = envelope.state;
+    parsed.version = envelope.version;
+    if (envelope.state != Envelope::State::Read) {
+        parsed.problem = envelope.problem;
+        return std::nullopt;
+    }
+    return std::move(envelope.object);
+}
 
 // Reads the fields of a record, refusing what a file of ours never holds: a missing
 // field, a wrong type, a fraction where a count belongs, a negative count. Keeps the
