@@ -57,6 +57,9 @@ GameStep Machine::deal() {
     if (advise) {
         adviseDeal();
     }
+    // Said outright for readers that take the coroutine for a function missing its
+    // return value.
+    co_return;
 }
 
 GameStep Machine::dealBlock() {
