@@ -148,6 +148,11 @@ constexpr SearchRow kSearchRows[] = {
     {"outside straight", "strategy.html"},
     {"discard everything", "strategy.html"},
     {"which cards to keep", "strategy.html"},
+    {"Enter", "playing.html"},
+    {"keys hold", "playing.html"},
+    {"advise me before each draw", "statistics.html"},
+    {"DRAW again", "statistics.html"},
+    {"Holds corrected after advice", "statistics.html"},
 };
 
 TEST(HelpPages, SearchFindsEachWordOnThePageThatExplainsIt) {
