@@ -19,6 +19,8 @@ import sys
 
 import pyatspi
 
+from accessible_tree import application_of
+
 
 def find(accessible, name, depth):
     if accessible is None or depth > 12:
@@ -37,17 +39,9 @@ def main():
         print(__doc__, file=sys.stderr)
         return 1
     pid, name = int(sys.argv[1]), sys.argv[2]
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is None:
-            continue
-        try:
-            if application.get_process_id() != pid:
-                continue
-        except Exception:  # an application that left while we looked
-            continue
-        found = find(application, name, 0)
-        if found is None:
-            break
+    application = application_of(pid)
+    found = find(application, name, 0) if application is not None else None
+    if found is not None:
         box = found.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         print(box.x, box.y, box.width, box.height)
         return 0

@@ -54,20 +54,26 @@ def node(accessible, depth):
     return entry
 
 
+def application_of(pid):
+    """The program with this process id on the accessibility bus, or None."""
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is None:
+            continue
+        try:
+            if application.get_process_id() == pid:
+                return application
+        except Exception:  # an application that left while we looked
+            continue
+    return None
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
         return 1
     pid = int(sys.argv[1])
-    desktop = pyatspi.Registry.getDesktop(0)
-    for application in desktop:
-        if application is None:
-            continue
-        try:
-            if application.get_process_id() != pid:
-                continue
-        except Exception:  # an application that left while we looked
-            continue
+    application = application_of(pid)
+    if application is not None:
         tree = {
             "application": application.name or "",
             "windows": [node(window, 1) for window in application if window is not None],
