@@ -40,8 +40,8 @@ public:
                     if (promise.finished) {
                         // Whoever is told may destroy this frame: nothing of it is
                         // touched after the call.
-                        auto finished = std::move(promise.finished);
-                        finished(promise.failure);
+                        auto tell = std::move(promise.finished);
+                        tell(promise.failure);
                     }
                     return std::noop_coroutine();
                 }

@@ -16,7 +16,6 @@ namespace {
 const QString kStatisticsTitle = QStringLiteral("Quorvel - Statistics");
 const QString kSwitch = QStringLiteral("Advise me before each draw");
 const QString kSignature = QStringLiteral("Quorvel draw poker - play credits only");
-constexpr Twips kTakeWin{9600, 9480, 1215, 975};  // Comm_Take
 
 // The line under the buttons holds 45 characters.
 constexpr int kLineLength = 45;

@@ -21,7 +21,6 @@ constexpr int kDealtTop = 5000;
 constexpr int kHeldTop = kDealtTop - 500;
 constexpr int kCardWidth = 1095;
 constexpr int kCardHeight = 1455;
-constexpr Twips kTakeWin{9600, 9480, 1215, 975};  // Comm_Take
 
 class Keys : public Scenario {
 protected:

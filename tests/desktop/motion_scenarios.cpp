@@ -11,11 +11,9 @@
 namespace quorvel::testing {
 namespace {
 
-constexpr Twips kTakeWin{9600, 9480, 1215, 975};  // Comm_Take
-constexpr Twips kChance{6960, 9480, 1215, 975};   // Comm_Gamble
+constexpr Twips kChance{6960, 9480, 1215, 975};  // Comm_Gamble
 constexpr Twips kRed{6240, 9480, 615, 975};
-constexpr Twips kSlow{240, 360, 1455, 375};  // the game speed dialog's "slow"
-constexpr Twips kSpeedOk{360, 2640, 1215, 375};
+constexpr Twips kSlow{240, 360, 1455, 375};       // the game speed dialog's "slow"
 constexpr Twips kRoyalFlush{3360, 0, 2175, 375};  // Label_royalflush
 
 class Motions : public Scenario {
@@ -98,7 +96,7 @@ TEST_F(Motions, GamesByClicksUpToATakeAndAGamble) {
             },
             20000);
     };
-    for (int game = 0; game < 60 && !(taken && gambled); ++game) {
+    for (int round = 0; round < 60 && !(taken && gambled); ++round) {
         ASSERT_TRUE(clickUntil(kCoin1, [&] { return drawButton() != deadDraw; })) << "no deal";
         ASSERT_TRUE(clickUntil(kDraw, [&] { return coinLive() || takeLive(); })) << "no draw";
         if (coinLive()) {

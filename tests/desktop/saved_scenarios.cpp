@@ -18,11 +18,9 @@ namespace quorvel::testing {
 namespace {
 
 constexpr Twips kFast{240, 1560, 1455, 375};       // the game speed dialog's "fast"
-constexpr Twips kSpeedOk{360, 2640, 1215, 375};    // its OKButton
 constexpr Twips kSpeedLamp{1920, 360, 495, 1575};  // its Shape1
 constexpr Twips kDarkRed{2280, 120, 615, 375};     // the colour dialog's Command4
 constexpr Twips kColourOk{960, 1920, 1095, 375};   // its cmdOK
-constexpr Twips kTakeWin{9600, 9480, 1215, 975};   // Comm_Take
 
 QJsonObject readJson(const QString& path) {
     QFile file(path);

@@ -31,6 +31,8 @@ inline constexpr Twips kCredits{5640, 7680, 1695, 375};  // Wert_cr
 inline constexpr Twips kDraw{4320, 9480, 1215, 975};     // GIVE
 inline constexpr Twips kStartButton{4800, 3120, 1455, 375};
 inline constexpr Twips kHelpButton{4800, 2640, 1455, 375};
+inline constexpr Twips kTakeWin{9600, 9480, 1215, 975};  // Comm_Take
+inline constexpr Twips kSpeedOk{360, 2640, 1215, 375};   // the game speed dialog's OKButton
 
 // One scenario: the shipped program on a desktop of its own, and what a player does
 // there. A failing scenario leaves a picture of its screen beside the test program.

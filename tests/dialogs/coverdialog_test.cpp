@@ -159,7 +159,7 @@ TEST(CoverDialog, ABackChosenMidGameShowsOnlyAtTheNextBack) {
 
     // The next back shown is the new one: the draw turns the cards it replaces.
     struct Backs : toolkit::Presenter {
-        explicit Backs(toolkit::Presenter& view) : view(view) {}
+        explicit Backs(toolkit::Presenter& inner) : view(inner) {}
         void propertyChanged(const toolkit::Control& control, toolkit::Property property) override {
             if (property == toolkit::Property::Picture && control.name() == "Bild1") {
                 pictures.push_back(static_cast<const toolkit::Image&>(control).Picture());

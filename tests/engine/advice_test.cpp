@@ -20,18 +20,15 @@
 
 #include "cards.h"
 #include "fakes.h"
+#include "sharedanalyzer.h"
 
 namespace quorvel::engine {
 namespace {
 
+using testing::analyzer;
 using testing::caption;
 using testing::hand;
 using testing::Table;
-
-const StrategyAnalyzer& analyzer() {
-    static const StrategyAnalyzer instance;
-    return instance;
-}
 
 HoldAdvice adviceFor(const char* dealt, int bet) {
     return HoldAdvice(hand(dealt), bet, analyzer().holdValues(hand(dealt), bet));

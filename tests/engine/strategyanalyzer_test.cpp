@@ -16,17 +16,13 @@
 #include "engine/handrank.h"
 
 #include "cards.h"
+#include "sharedanalyzer.h"
 
 namespace quorvel::engine {
 namespace {
 
+using testing::analyzer;
 using testing::hand;
-
-// One analyzer for the whole suite: its tables take a moment to build.
-const StrategyAnalyzer& analyzer() {
-    static const StrategyAnalyzer instance;
-    return instance;
-}
 
 TEST(RankFiveCards, AgreesWithTheMachinesEvaluationOnEveryHand) {
     long checked = 0;

@@ -18,16 +18,13 @@
 
 #include "cards.h"
 #include "fakes.h"
+#include "tablecells.h"
 
 namespace quorvel::meters {
 namespace {
 
+using quorvel::testing::cellText;
 using quorvel::testing::Table;
-
-QString cellText(const QTableWidget* table, int row, int column) {
-    const QTableWidgetItem* item = table->item(row, column);
-    return item != nullptr ? item->text() : QString();
-}
 
 // One gamble turn, guessed right or wrong on purpose.
 void guess(Table& table, bool right) {

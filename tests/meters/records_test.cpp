@@ -24,16 +24,13 @@
 
 #include "cards.h"
 #include "fakes.h"
+#include "tablecells.h"
 
 namespace quorvel::meters {
 namespace {
 
+using quorvel::testing::cellText;
 using quorvel::testing::Table;
-
-QString cellText(const QTableWidget* table, int row, int column) {
-    const QTableWidgetItem* item = table->item(row, column);
-    return item != nullptr ? item->text() : QString();
-}
 
 // A records folder of its own, with what earlier sessions left in it.
 struct Folder {

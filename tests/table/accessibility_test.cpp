@@ -26,10 +26,6 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 namespace quorvel::testing {
 namespace {
 
-const char* const kCards[] = {"Bild1", "Bild2", "Bild3", "Bild4", "Bild5"};
-const char* const kValueLabels[] = {"Wert_rf", "wert_sf", "Wert_4k", "Wert_fh", "Wert_fl",
-                                    "Wert_st", "Wert_3k", "Wert_tp", "Wert_pr"};
-
 // Where a dealt card rests, and a held one 500 twips above it.
 constexpr int kDealtTop = 5000;
 constexpr int kHeldTop = kDealtTop - 500;

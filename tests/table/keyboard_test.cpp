@@ -170,8 +170,6 @@ TEST(TableKeyboard, GamesUpToTheHoldsATakeAndAGambleByKeysAlone) {
 
 using engine::Phase;
 
-const char* const kCards[] = {"Bild1", "Bild2", "Bild3", "Bild4", "Bild5"};
-
 // A table whose games are the same at every run: two of them given the same input
 // deal the same cards.
 struct FixedTable : KeyboardTable {

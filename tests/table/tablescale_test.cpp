@@ -79,7 +79,7 @@ TEST(TableWindowScale, ResizingTheWindowScalesEveryControlAndFont) {
     EXPECT_EQ(table.form.view().surface()->geometry(), QRect(0, 0, 2048, 1442));
 }
 
-struct FaceRow {
+struct FontRow {
     const char* label;
     const char* family;
     int weightAtLeast;
@@ -87,10 +87,10 @@ struct FaceRow {
 
 TEST(TableFonts, DesignFacesResolveToTheirInstalledStandIns) {
     TableWindow table;
-    for (const FaceRow& row :
-         {FaceRow{"Wert_cr", "Liberation Sans", QFont::Bold},
-          FaceRow{"GameOver", "Roboto", QFont::Black}, FaceRow{"YOUWIN", "Bebas Neue", QFont::Bold},
-          FaceRow{"Signatur", "Liberation Mono", QFont::Bold}}) {
+    for (const FontRow& row :
+         {FontRow{"Wert_cr", "Liberation Sans", QFont::Bold},
+          FontRow{"GameOver", "Roboto", QFont::Black}, FontRow{"YOUWIN", "Bebas Neue", QFont::Bold},
+          FontRow{"Signatur", "Liberation Mono", QFont::Bold}}) {
         const QFontInfo info(table.widget(row.label)->font());
         EXPECT_EQ(info.family(), QLatin1String(row.family)) << row.label;
         EXPECT_GE(info.weight(), row.weightAtLeast) << row.label;

@@ -124,8 +124,8 @@ TEST(TableView, CoverChosenLaterShowsOnTheNextBack) {
     std::vector<QString> shown;
     QWidget* bild1 = table.widget("Bild1");
     struct Watch : toolkit::Presenter {
-        Watch(toolkit::Presenter& view, QWidget* widget, std::vector<QString>& shown)
-            : view(view), widget(widget), shown(shown) {}
+        Watch(toolkit::Presenter& inner, QWidget* card, std::vector<QString>& pictures)
+            : view(inner), widget(card), shown(pictures) {}
         void propertyChanged(const toolkit::Control& control, toolkit::Property property) override {
             view.propertyChanged(control, property);
             if (property == toolkit::Property::Picture && control.name() == "Bild1") {

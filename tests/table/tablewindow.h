@@ -13,6 +13,13 @@
 
 namespace quorvel::testing {
 
+// The table's controls by name, left to right (the paytable from the top).
+inline constexpr const char* kCards[] = {"Bild1", "Bild2", "Bild3", "Bild4", "Bild5"};
+inline constexpr const char* kCoins[] = {"coin1", "coin2", "coin3", "coin4", "coin5"};
+inline constexpr const char* kValueLabels[] = {"Wert_rf", "wert_sf", "Wert_4k",
+                                               "Wert_fh", "Wert_fl", "Wert_st",
+                                               "Wert_3k", "Wert_tp", "Wert_pr"};
+
 // The table window as the start screen leaves it, shown offscreen with its table
 // area sized as asked (1024 x 721 is the design, pixel for pixel), motions unpaced.
 struct TableWindow {

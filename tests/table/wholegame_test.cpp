@@ -15,10 +15,6 @@ namespace quorvel::testing {
 namespace {
 
 constexpr int kWhite = 0xFFFFFF;
-const char* const kValueLabels[] = {"Wert_rf", "wert_sf", "Wert_4k", "Wert_fh", "Wert_fl",
-                                    "Wert_st", "Wert_3k", "Wert_tp", "Wert_pr"};
-const char* const kCards[] = {"Bild1", "Bild2", "Bild3", "Bild4", "Bild5"};
-const char* const kCoins[] = {"coin1", "coin2", "coin3", "coin4", "coin5"};
 
 struct Game : TableWindow {
     Game() {
