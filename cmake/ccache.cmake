@@ -5,7 +5,7 @@
 # folders of the test command compile many sources alike, and a new clone reuses what
 # an earlier one compiled. Paths are taken relative to the source folder and the build
 # folder is left out of the key, so that the same compilation matches in any build
-# folder of any clone; the precompiled headers (precompile.cmake) are trusted for
+# folder of any clone; the precompiled headers (compilecost.cmake) are trusted for
 # their macros and time stamps, which ccache otherwise declines to cache.
 option(QUORVEL_CCACHE "Compile through ccache when it is installed" ON)
 if(QUORVEL_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)

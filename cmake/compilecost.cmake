@@ -1,12 +1,23 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Precompiled headers. Most of what a window's source costs to compile is reading Qt's
-# and GoogleTest's headers, the same in every file, so each target of several sources
-# that links them reads the most used of them once. The program's own headers are never
-# precompiled. Sources still include what they use: the static analysis reads them
-# without these headers (scripts/static-analysis.sh).
-option(QUORVEL_PRECOMPILE "Precompile Qt's and GoogleTest's headers per target" ON)
+# What compiling costs. Most of what a window's source costs is reading Qt's and
+# GoogleTest's headers, the same in every file:
+# - each program library of several sources reads the most used of them once, as
+#   precompiled headers (the program's own headers are never precompiled), and so
+#   does a test program built without the next;
+# - each test program compiles its sources a batch at a time as one (a unity build),
+#   so the headers are read once per batch, which costs less than a precompiled header
+#   of its own; test sources name their helpers apart for it.
+# Sources still include what they use: the static analysis reads each one alone,
+# without either (scripts/static-analysis.sh).
+option(QUORVEL_PRECOMPILE "Precompile Qt's and GoogleTest's headers per program library" ON)
+option(QUORVEL_UNITY_TESTS "Compile a test program's sources a batch at a time as one" ON)
+set(QUORVEL_UNITY_BATCH 8 CACHE STRING "Sources compiled as one in a test program")
+# The test tree gives -O0: a test's own code runs once per check, and optimizing it was
+# the largest part of its compile time. What it tests keeps the build's optimization.
+set(QUORVEL_TEST_FLAGS "" CACHE STRING "Compiler flags added for the test programs' own sources")
+set(quorvel_tests_dir "${PROJECT_SOURCE_DIR}/tests")
 
 set(quorvel_pch_core
     <QByteArray> <QCoreApplication> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QObject>
@@ -51,18 +62,32 @@ function(quorvel_link_closure target out)
     set(${out} "${seen}" PARENT_SCOPE)
 endfunction()
 
-function(quorvel_precompile_directory directory)
+function(quorvel_compile_cost directory)
     get_property(targets DIRECTORY "${directory}" PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target IN LISTS targets)
         get_target_property(type ${target} TYPE)
         if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY)$")
             continue()
         endif()
-        # A PCH costs about one source's reading: worth it from three sources on.
+        get_target_property(folder ${target} SOURCE_DIR)
+        cmake_path(IS_PREFIX quorvel_tests_dir "${folder}" NORMALIZE is_test)
+        if(is_test AND QUORVEL_TEST_FLAGS)
+            separate_arguments(flags UNIX_COMMAND "${QUORVEL_TEST_FLAGS}")
+            target_compile_options(${target} PRIVATE ${flags})
+        endif()
+        # Either way costs about one source's reading: worth it from three sources on.
         get_target_property(sources ${target} SOURCES)
         list(FILTER sources INCLUDE REGEX "\\.cpp$")
         list(LENGTH sources count)
         if(count LESS 3)
+            continue()
+        endif()
+        if(is_test AND QUORVEL_UNITY_TESTS)
+            set_target_properties(${target} PROPERTIES
+                UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUORVEL_UNITY_BATCH})
+            continue()
+        endif()
+        if(NOT QUORVEL_PRECOMPILE)
             continue()
         endif()
         quorvel_link_closure(${target} closure)
@@ -91,10 +116,8 @@ function(quorvel_precompile_directory directory)
     endforeach()
     get_property(subdirectories DIRECTORY "${directory}" PROPERTY SUBDIRECTORIES)
     foreach(subdirectory IN LISTS subdirectories)
-        quorvel_precompile_directory("${subdirectory}")
+        quorvel_compile_cost("${subdirectory}")
     endforeach()
 endfunction()
 
-if(QUORVEL_PRECOMPILE)
-    quorvel_precompile_directory("${PROJECT_SOURCE_DIR}")
-endif()
+quorvel_compile_cost("${PROJECT_SOURCE_DIR}")

@@ -24,7 +24,7 @@ fi
 mapfile -t sources <<< "$list"
 echo "clang-tidy: ${#sources[@]} files"
 # Each source is read as written, without the precompiled headers the build gives its
-# target (cmake/precompile.cmake): a source that leans on them for an include fails.
+# target (cmake/compilecost.cmake): a source that leans on them for an include fails.
 database="$build/static-analysis"
 mkdir -p "$database"
 sed -e 's| -include [^ ]*/cmake_pch\.hxx||g' -e 's| -Winvalid-pch||g' \
