@@ -2,13 +2,14 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what it needs, builds Quorvel and runs every check: the formatting and
-# licence checks; the Qt-free engine and toolkit built without Qt and tested under
-# AddressSanitizer and UndefinedBehaviorSanitizer; the soak (ten thousand games clicked
-# on the real table under the sanitizers); the desktop scenarios with the sanitized
-# program; the fuzz targets of the readers of outside input; the Debian package;
-# clang-tidy and cppcheck; then the whole test suite under a virtual X server, which
-# includes the desktop scenarios again with the program as shipped and the fairness
-# battery. Ends with a table of each step's seconds.
+# licence checks; the whole program with its tests; the Qt-free engine and toolkit
+# built without Qt and tested under AddressSanitizer and UndefinedBehaviorSanitizer;
+# the soak (ten thousand games clicked on the real table under the sanitizers); the
+# fuzz targets of the readers of outside input; the desktop scenarios with the
+# sanitized program; the Debian package; then the whole test suite under a virtual X
+# server, which includes the desktop scenarios again with the program as shipped and
+# the fairness battery. clang-tidy and cppcheck run beside all of these from the first
+# build on. Ends with a table of each step's seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -22,15 +23,18 @@ step_cpus=()
 step_name=""
 started=$(date +%s)
 times_file=$(mktemp)
+# Processor seconds of "Nm.NNNs Nm.NNNs" (user, system), as `times` prints them.
+seconds_of_times() {
+    awk '{ s = 0
+           for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); s += t[1] * 60 + t[2] }
+           printf "%d", s }'
+}
 # The children's user and system seconds so far, as `times` reports them, into cpu_now.
 # `times` runs in this shell, not in a command substitution, whose own children it
 # would count instead.
 read_cpu() {
     times > "$times_file"
-    cpu_now=$(sed -n 2p "$times_file" | awk '{
-        s = 0
-        for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); s += t[1] * 60 + t[2] }
-        printf "%d", s }')
+    cpu_now=$(sed -n 2p "$times_file" | seconds_of_times)
 }
 end_step() {
     if [ -n "$step_name" ]; then
@@ -49,9 +53,59 @@ step() {
     step_cpu=$cpu_now
     echo "== $1"
 }
+
+# A step beside the others: it starts now, in a session of its own at the lowest
+# priority, so that it takes only the processor time the steps in front leave idle
+# (a test waiting for a window, a single-threaded run). It is not this shell's child,
+# so its processor seconds are its own row and never a front step's. Its output is
+# shown when it is waited for.
+side_name=""
+side_dir=""
+side_cpu=0
+side_step() {
+    side_name=$1
+    shift
+    side_dir=$(mktemp -d)
+    echo "== $side_name: started beside the next steps"
+    (setsid bash -c '
+        echo $$ > "$0/pid"
+        started=$(date +%s)
+        status=0
+        nice -n 19 "$@" > "$0/log" 2>&1 || status=$?
+        times > "$0/times"
+        echo "$(($(date +%s) - started)) $status $(sed -n 2p "$0/times")" > "$0/result.new"
+        mv "$0/result.new" "$0/result"' "$side_dir" "$@" &)
+}
+wait_side() {
+    step "waiting for: $side_name"
+    while [ ! -f "$side_dir/result" ]; do
+        sleep 1
+    done
+    end_step
+    local wall status user system
+    read -r wall status user system < "$side_dir/result"
+    echo "== $side_name (ran beside the steps above)"
+    cat "$side_dir/log"
+    step_names+=("$side_name (beside)")
+    step_walls+=("$wall")
+    step_cpus+=("$(echo "$user $system" | seconds_of_times)")
+    side_cpu=$((side_cpu + ${step_cpus[-1]}))
+    rm -rf "$side_dir"
+    side_dir=""
+    if [ "$status" != 0 ]; then
+        echo "$side_name FAILED (exit $status)" >&2
+        return "$status"
+    fi
+}
 report() {
     local status=$?
     end_step
+    # A side step still running when a front step failed goes with the command.
+    if [ -n "$side_dir" ] && [ -f "$side_dir/pid" ] && [ ! -f "$side_dir/result" ]; then
+        kill -- "-$(cat "$side_dir/pid")" 2> /dev/null || true
+        echo "== $side_name: stopped, unfinished; its output so far:"
+        cat "$side_dir/log" 2> /dev/null || true
+    fi
     echo
     echo "== step times ($(nproc) cores; cpu: processor seconds of the step's programs)"
     printf '%-80s %6s %6s\n' step wall cpu
@@ -60,7 +114,7 @@ report() {
         printf '%-80s %6d %6d\n' "${step_names[$i]}" "${step_walls[$i]}" "${step_cpus[$i]}"
     done
     read_cpu
-    printf '%-80s %6d %6d\n' total "$(($(date +%s) - started))" "$cpu_now"
+    printf '%-80s %6d %6d\n' total "$(($(date +%s) - started))" "$((cpu_now + side_cpu))"
     rm -f "$times_file"
     [ "$status" = 0 ] || echo "test command FAILED (exit $status) in the step above the total"
 }
@@ -75,9 +129,18 @@ scripts/check-format.sh
 step "licences (reuse lint)"
 reuse lint
 
-step "build: Qt-free engine and toolkit without Qt, sanitized (build-asan, clang)"
+step "build: everything with its tests (build)"
 # Each build folder is configured from its preset every time (CMakePresets.json), so
 # no flag from an earlier run, or from the play command, is left behind.
+cmake --preset test
+cmake --build --preset test -j "$jobs"
+
+# Static analysis reads the sources as the test tree compiles them, and runs beside
+# everything after: two processors' worth for minutes, taken from the time the tests
+# leave idle.
+side_step "static analysis (clang-tidy, cppcheck)" scripts/static-analysis.sh build
+
+step "build: Qt-free engine and toolkit without Qt, sanitized (build-asan, clang)"
 cmake --preset asan > /dev/null
 cmake --build --preset asan -j "$jobs"
 
@@ -92,14 +155,10 @@ ASAN_OPTIONS=detect_leaks=0 cmake --build --preset asan-qt -j "$jobs"
 
 step "soak: ten thousand games by clicks on the table, sanitized"
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    QUORVEL_SOAK_GAMES=10000 build-asan-qt/tests/table/table_tests --gtest_filter='WholeGame.*'
+    QUORVEL_SOAK_GAMES=10000 build-asan-qt/tests/table/wholegame_tests
 
 step "fuzz: each reader of outside input for 30 s"
 tests/fuzz/run.sh --jobs "$jobs" build-asan-qt 30
-
-step "build: everything with its tests (build)"
-cmake --preset test
-cmake --build --preset test -j "$jobs"
 
 step "desktop scenarios with the sanitized program"
 # The games, closes and dialogs a player meets on a desktop, with the sanitized build
@@ -115,10 +174,9 @@ step "Debian package from this build, its contents and its validators"
 (cd build && rm -f quorvel_*.deb && cpack -G DEB)
 scripts/check-package.sh build/quorvel_*.deb
 
-step "static analysis (clang-tidy, cppcheck)"
-scripts/static-analysis.sh build
-
 step "test suite, window tests offscreen and the rest under a virtual X server"
 # The Qt-free tests (label qtfree) ran above under the sanitizers, on the same sources.
 (cd build && xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --output-on-failure -j "$jobs" --label-exclude qtfree)
+
+wait_side
