@@ -69,6 +69,9 @@ side_step() {
     echo "== $side_name: started beside the next steps"
     (setsid bash -c '
         echo $$ > "$0/pid"
+        # A session of its own is a scheduling group of its own where the kernel
+        # groups by session (autogroup): that group is what must yield.
+        echo 19 > /proc/self/autogroup 2> /dev/null || true
         started=$(date +%s)
         status=0
         nice -n 19 "$@" > "$0/log" 2>&1 || status=$?
