@@ -19,6 +19,9 @@
 #include "table/form1.h"
 
 namespace quorvel::app {
+
+using Window = shell::Windows::Window;
+
 namespace {
 
 template <typename SettingsWindow>
@@ -43,7 +46,6 @@ meters::AdviceSwitch adviceSwitch(table::Form1& table) {
 }  // namespace
 
 void registerProgramWindows(shell::Windows& windows, meters::Meters& meters) {
-    using Window = shell::Windows::Window;
     windows.registerWindow(Window::Dialog, settingsWindow<dialogs::Dialog>);
     windows.registerWindow(Window::Dialog2, settingsWindow<dialogs::Dialog2>);
     windows.registerWindow(Window::Dialog4, settingsWindow<dialogs::Dialog4>);

@@ -2,18 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # What compiling costs. Most of what a window's source costs is reading Qt's and
-# GoogleTest's headers, the same in every file:
-# - each program library of several sources reads the most used of them once, as
-#   precompiled headers (the program's own headers are never precompiled), and so
-#   does a test program built without the next;
-# - each test program compiles its sources a batch at a time as one (a unity build),
-#   so the headers are read once per batch, which costs less than a precompiled header
-#   of its own; test sources name their helpers apart for it.
-# Sources still include what they use: the static analysis reads each one alone,
-# without either (scripts/static-analysis.sh).
-option(QUORVEL_PRECOMPILE "Precompile Qt's and GoogleTest's headers per program library" ON)
-option(QUORVEL_UNITY_TESTS "Compile a test program's sources a batch at a time as one" ON)
-set(QUORVEL_UNITY_BATCH 8 CACHE STRING "Sources compiled as one in a test program")
+# GoogleTest's headers, the same in every file, so each target of several sources
+# compiles them eight at a time as one (a unity build): the headers are read once per
+# batch. That costs less than precompiled headers, which remain for a build without
+# it. Sources in one target therefore name their file-local helpers apart; the few
+# that cannot are compiled alone (SKIP_UNITY_BUILD_INCLUSION). Sources still include
+# what they use: the static analysis reads each one alone (scripts/static-analysis.sh).
+option(QUORVEL_UNITY "Compile each target's sources a batch at a time as one" ON)
+set(QUORVEL_UNITY_BATCH 8 CACHE STRING "Sources compiled as one")
+option(QUORVEL_PRECOMPILE "Without unity builds, precompile Qt's and GoogleTest's headers" ON)
 # The test tree gives -O0: a test's own code runs once per check, and optimizing it was
 # the largest part of its compile time. What it tests keeps the build's optimization.
 set(QUORVEL_TEST_FLAGS "" CACHE STRING "Compiler flags added for the test programs' own sources")
@@ -82,9 +79,13 @@ function(quorvel_compile_cost directory)
         if(count LESS 3)
             continue()
         endif()
-        if(is_test AND QUORVEL_UNITY_TESTS)
+        if(QUORVEL_UNITY)
             set_target_properties(${target} PROPERTIES
                 UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUORVEL_UNITY_BATCH})
+            # g++ takes a source included in another for a header, and warns of a
+            # class with a member of a file-local type, which a coroutine's frame is.
+            target_compile_options(${target} PRIVATE
+                "$<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>")
             continue()
         endif()
         if(NOT QUORVEL_PRECOMPILE)

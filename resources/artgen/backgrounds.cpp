@@ -11,8 +11,8 @@ namespace quorvel::art {
 
 namespace {
 
-constexpr int width = 1280;
-constexpr int height = 900;
+constexpr int pictureWidth = 1280;
+constexpr int pictureHeight = 900;
 
 // Our own integer hash, so the textures come out the same on every machine
 // (the standard library's distributions are not specified bit for bit).
@@ -63,16 +63,16 @@ QRgb shade(double r, double g, double b) {
 }
 
 double vignette(int x, int y) {
-    const double dx = (x - (width / 2.0)) / (width / 2.0);
-    const double dy = (y - (height / 2.0)) / (height / 2.0);
+    const double dx = (x - (pictureWidth / 2.0)) / (pictureWidth / 2.0);
+    const double dy = (y - (pictureHeight / 2.0)) / (pictureHeight / 2.0);
     return 1.0 - (0.35 * std::min(1.0, ((dx * dx) + (dy * dy)) * 0.6));
 }
 
 QImage felt() {
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
+    QImage image(pictureWidth, pictureHeight, QImage::Format_RGB32);
+    for (int y = 0; y < pictureHeight; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < pictureWidth; ++x) {
             const double mottle = fractal(x, y, 180.0, 4, 11) - 0.5;
             const double fibre = hash01(x, y, 12) - 0.5;
             const double light = vignette(x, y) * (1.0 + (0.18 * mottle) + (0.10 * fibre));
@@ -84,12 +84,12 @@ QImage felt() {
 
 QImage wood() {
     constexpr int plank = 128;
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
+    QImage image(pictureWidth, pictureHeight, QImage::Format_RGB32);
+    for (int y = 0; y < pictureHeight; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         const int row = y / plank;
         const int inPlank = y % plank;
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < pictureWidth; ++x) {
             // Planks of staggered lengths, each with its own tone and grain.
             const int shift = (row * 389) % 700;
             const int piece = (x + shift) / 700;
@@ -112,13 +112,13 @@ QImage wood() {
 
 QImage velvet() {
     constexpr double cell = 64.0;
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
+    QImage image(pictureWidth, pictureHeight, QImage::Format_RGB32);
+    for (int y = 0; y < pictureHeight; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < pictureWidth; ++x) {
             // A quilted diamond lattice pressed into dark red velvet.
             const double u = std::fmod(x + y, cell) / cell;
-            const double v = std::fmod(x - y + (height * cell), cell) / cell;
+            const double v = std::fmod(x - y + (pictureHeight * cell), cell) / cell;
             const double ridge = std::min({u, 1.0 - u, v, 1.0 - v});
             const double quilt = std::min(1.0, ridge * 6.0);
             const double nap = fractal(x, y, 90.0, 4, 21) - 0.5;

@@ -14,15 +14,15 @@ namespace quorvel::art {
 
 namespace {
 
-const QRectF card(0, 0, cardWidth, cardHeight);
-const QPointF centre = card.center();
+const QRectF backArea(0, 0, cardWidth, cardHeight);
+const QPointF backCentre = backArea.center();
 
 void paper(QPainter& painter, const BackInk& ink) {
     painter.save();
     const qreal w = hairline(painter);
     painter.setPen(QPen(mix(ink.paper, QColor(0x60, 0x60, 0x66), 0.8), w));
     painter.setBrush(ink.paper);
-    painter.drawRoundedRect(card.adjusted(w / 2, w / 2, -w / 2, -w / 2), 4.5, 4.5);
+    painter.drawRoundedRect(backArea.adjusted(w / 2, w / 2, -w / 2, -w / 2), 4.5, 4.5);
     painter.restore();
 }
 
@@ -43,16 +43,16 @@ void hatch(QPainter& painter, const QRectF& field, const QColor& colour, qreal s
 
 QPainterPath sword() {
     QPainterPath blade;
-    blade.moveTo(centre.x(), 17.0);
-    blade.lineTo(centre.x() + 3.2, 23.0);
-    blade.lineTo(centre.x() + 3.2, 62.0);
-    blade.lineTo(centre.x() - 3.2, 62.0);
-    blade.lineTo(centre.x() - 3.2, 23.0);
+    blade.moveTo(backCentre.x(), 17.0);
+    blade.lineTo(backCentre.x() + 3.2, 23.0);
+    blade.lineTo(backCentre.x() + 3.2, 62.0);
+    blade.lineTo(backCentre.x() - 3.2, 62.0);
+    blade.lineTo(backCentre.x() - 3.2, 23.0);
     blade.closeSubpath();
     QPainterPath hilt;
-    hilt.addRoundedRect(QRectF(centre.x() - 12.0, 62.0, 24.0, 3.6), 1.8, 1.8);
-    hilt.addRect(QRectF(centre.x() - 1.8, 65.6, 3.6, 8.0));
-    hilt.addEllipse(QPointF(centre.x(), 76.0), 3.0, 3.0);
+    hilt.addRoundedRect(QRectF(backCentre.x() - 12.0, 62.0, 24.0, 3.6), 1.8, 1.8);
+    hilt.addRect(QRectF(backCentre.x() - 1.8, 65.6, 3.6, 8.0));
+    hilt.addEllipse(QPointF(backCentre.x(), 76.0), 3.0, 3.0);
     QPainterPath whole = blade.united(hilt);
     return whole;
 }
@@ -92,7 +92,7 @@ BackInk yellowOnBlack() {
 
 void swordBack(QPainter& painter, const BackInk& ink) {
     paper(painter, ink);
-    const QRectF field = card.adjusted(4, 4, -4, -4);
+    const QRectF field = backArea.adjusted(4, 4, -4, -4);
     QPainterPath fieldPath;
     fieldPath.addRoundedRect(field, 2.5, 2.5);
     painter.fillPath(fieldPath, ink.field);
@@ -101,21 +101,21 @@ void swordBack(QPainter& painter, const BackInk& ink) {
     // A medallion with a double ring behind the sword.
     painter.setPen(QPen(ink.paper, hairline(painter, 1.2)));
     painter.setBrush(ink.field);
-    painter.drawEllipse(centre, 21.0, 31.0);
+    painter.drawEllipse(backCentre, 21.0, 31.0);
     painter.setPen(QPen(ink.line, hairline(painter, 0.8)));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(centre, 18.5, 28.5);
+    painter.drawEllipse(backCentre, 18.5, 28.5);
 
     const QPainterPath blade = sword();
     painter.setPen(QPen(ink.emblem == ink.field ? QColor(0x0c, 0x1c, 0x50) : ink.emblem,
                         hairline(painter, 0.9)));
-    QLinearGradient steel(centre.x() - 3, 0, centre.x() + 3, 0);
+    QLinearGradient steel(backCentre.x() - 3, 0, backCentre.x() + 3, 0);
     steel.setColorAt(0, ink.paper);
     steel.setColorAt(1, mix(ink.paper, ink.line, 0.6));
     painter.setBrush(steel);
     painter.drawPath(blade);
     painter.setPen(QPen(ink.line, hairline(painter, 0.6)));
-    painter.drawLine(QPointF(centre.x(), 22.0), QPointF(centre.x(), 60.0));
+    painter.drawLine(QPointF(backCentre.x(), 22.0), QPointF(backCentre.x(), 60.0));
     painter.setPen(QPen(ink.paper, hairline(painter, 0.8)));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(field, 2.5, 2.5);
@@ -123,7 +123,7 @@ void swordBack(QPainter& painter, const BackInk& ink) {
 
 void ornamentBack(QPainter& painter, const BackInk& ink, Border border) {
     paper(painter, ink);
-    QRectF field = card.adjusted(3.5, 3.5, -3.5, -3.5);
+    QRectF field = backArea.adjusted(3.5, 3.5, -3.5, -3.5);
     if (border == Border::Solid) {
         painter.fillRect(field, ink.field);
         field = field.adjusted(5, 5, -5, -5);
@@ -146,8 +146,8 @@ void ornamentBack(QPainter& painter, const BackInk& ink, Border border) {
     painter.setPen(QPen(ink.field, hairline(painter, 0.8)));
     painter.setBrush(Qt::NoBrush);
     const qreal step = 7.0;
-    for (qreal y = centre.y() - (7 * step); y <= centre.y() + (7 * step); y += step) {
-        for (qreal x = centre.x() - (5 * step); x <= centre.x() + (5 * step); x += step) {
+    for (qreal y = backCentre.y() - (7 * step); y <= backCentre.y() + (7 * step); y += step) {
+        for (qreal x = backCentre.x() - (5 * step); x <= backCentre.x() + (5 * step); x += step) {
             painter.drawEllipse(QPointF(x, y), step * 0.7071, step * 0.7071);
         }
     }
@@ -156,15 +156,15 @@ void ornamentBack(QPainter& painter, const BackInk& ink, Border border) {
     // A central medallion and rosettes at the four corners of the field.
     painter.setPen(QPen(ink.field, hairline(painter, 1.2)));
     painter.setBrush(ink.paper);
-    painter.drawEllipse(centre, 14.0, 18.0);
+    painter.drawEllipse(backCentre, 14.0, 18.0);
     painter.setPen(QPen(ink.field, hairline(painter, 0.7)));
-    painter.drawEllipse(centre, 11.5, 15.5);
+    painter.drawEllipse(backCentre, 11.5, 15.5);
     const BackInk rose{ink.paper, ink.field, ink.field, mix(ink.paper, ink.field, 0.35)};
-    rosette(painter, centre, 11.0, rose);
+    rosette(painter, backCentre, 11.0, rose);
     const qreal dx = (field.width() / 2) - 6.0;
     const qreal dy = (field.height() / 2) - 6.0;
     for (int i = 0; i < 4; ++i) {
-        const QPointF corner = centre + QPointF((i % 2 == 0) ? -dx : dx, (i < 2) ? -dy : dy);
+        const QPointF corner = backCentre + QPointF((i % 2 == 0) ? -dx : dx, (i < 2) ? -dy : dy);
         painter.setPen(Qt::NoPen);
         painter.setBrush(ink.paper);
         painter.drawEllipse(corner, 5.0, 5.0);

@@ -108,19 +108,19 @@ void pipCard(QPainter& painter, Suit suit, int rank) {
 }
 
 void ace(QPainter& painter, Suit suit) {
-    const QPointF centre(columnMid, centreY);
+    const QPointF middle(columnMid, centreY);
     if (suit == Suit::Spades) {
         // The ace of spades carries the deck's flourish: a large pip on a ring.
         painter.setPen(QPen(suitColour(suit), hairline(painter)));
         painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(centre, 24.0, 24.0);
-        painter.drawEllipse(centre, 22.0, 22.0);
-        painter.fillPath(pip(suit, centre, 32.0), suitColour(suit));
-        painter.fillPath(pip(suit, centre + QPointF(0, -2.0), 11.0), Qt::white);
-        painter.fillPath(pip(suit, centre + QPointF(0, -1.5), 8.0), suitColour(suit));
+        painter.drawEllipse(middle, 24.0, 24.0);
+        painter.drawEllipse(middle, 22.0, 22.0);
+        painter.fillPath(pip(suit, middle, 32.0), suitColour(suit));
+        painter.fillPath(pip(suit, middle + QPointF(0, -2.0), 11.0), Qt::white);
+        painter.fillPath(pip(suit, middle + QPointF(0, -1.5), 8.0), suitColour(suit));
         return;
     }
-    painter.fillPath(pip(suit, centre, 30.0), suitColour(suit));
+    painter.fillPath(pip(suit, middle, 30.0), suitColour(suit));
 }
 
 }  // namespace

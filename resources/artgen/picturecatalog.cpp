@@ -41,7 +41,9 @@ void addBacks(std::vector<Picture>& pictures) {
         std::string_view pressed;
         Border border;
     };
-    const auto sword = [](const BackInk& ink) { return [ink](QPainter& p) { swordBack(p, ink); }; };
+    const auto sword = [](const BackInk& colours) {
+        return [colours](QPainter& p) { swordBack(p, colours); };
+    };
     pictures.push_back({qtName(pic::kBacks[0]), cardSize, sword(blueInk())});
     pictures.push_back({qtName(pic::kPressedBacks[0]), cardSize, sword(goldInk())});
     pictures.push_back({qtName(pic::kDisabledBack101), cardSize, sword(blueInk()), true});

@@ -234,7 +234,7 @@ protected:
                   throw std::runtime_error("no tables");
               },
               std::chrono::system_clock::now,
-              [this] {
+              [] {
                   if (GetParam().warmUpFails) {
                       throw std::system_error(
                           std::make_error_code(std::errc::resource_unavailable_try_again));
