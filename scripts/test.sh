@@ -178,7 +178,8 @@ step "Debian package from this build, its contents and its validators"
 scripts/check-package.sh build/quorvel_*.deb
 
 step "test suite, window tests offscreen and the rest under a virtual X server"
-# The Qt-free tests (label qtfree) ran above under the sanitizers, on the same sources.
+# The Qt-free tests (label qtfree) ran above under the sanitizers, on the same sources,
+# all but the million-game check, which runs here with the fairness battery.
 (cd build && xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --output-on-failure -j "$jobs" --label-exclude qtfree)
 
