@@ -23,12 +23,30 @@ if [ -z "$list" ]; then
 fi
 mapfile -t sources <<< "$list"
 echo "clang-tidy: ${#sources[@]} files"
-# Each source is read as written, without the precompiled headers the build gives its
-# target (cmake/compilecost.cmake): a source that leans on them for an include fails.
+# Each source is read as written and alone: without the precompiled headers, and out of
+# the batch a unity build compiles it in (cmake/compilecost.cmake), so a source that
+# leans on another for an include fails. g++'s own warning switches are left out.
 database="$build/static-analysis"
 mkdir -p "$database"
-sed -e 's| -include [^ ]*/cmake_pch\.hxx||g' -e 's| -Winvalid-pch||g' \
-    "$build/compile_commands.json" > "$database/compile_commands.json"
+python3 - "$build/compile_commands.json" "$database/compile_commands.json" << 'EOF'
+import json
+import re
+import sys
+
+entries = []
+for entry in json.load(open(sys.argv[1])):
+    command = re.sub(r" -include \S*/cmake_pch\.hxx| -Winvalid-pch| -Wno-subobject-linkage", "",
+                     entry["command"])
+    source = entry["file"]
+    included = [source]
+    if re.search(r"/Unity/unity_\d+_cxx\.cxx$", source):
+        with open(source) as unity:
+            included = re.findall(r'^#include "(.*)"$', unity.read(), re.M)
+    for file in included:
+        entries.append({"directory": entry["directory"], "file": file,
+                        "command": command.replace(source, file)})
+json.dump(entries, open(sys.argv[2], "w"), indent=1)
+EOF
 # Anchored at the source tree, so headers generated into the build (moc's) are not ours.
 headers="^$PWD/($(IFS='|'; echo "${folders[*]}"))/"
 log=$(mktemp)
