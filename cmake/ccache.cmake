@@ -6,7 +6,9 @@
 # an earlier one compiled. Paths are taken relative to the source folder and the build
 # folder is left out of the key, so that the same compilation matches in any build
 # folder of any clone; the precompiled headers (compilecost.cmake) are trusted for
-# their macros and time stamps, which ccache otherwise declines to cache.
+# their macros and time stamps, which ccache otherwise declines to cache. A unity batch
+# names its sources by their full path, so it is found again only from a clone in the
+# same folder; the sources compiled alone are found from any.
 option(QUORVEL_CCACHE "Compile through ccache when it is installed" ON)
 if(QUORVEL_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     find_program(QUORVEL_CCACHE_PROGRAM ccache)
