@@ -55,11 +55,21 @@ protected:
         return home.filePath(QStringLiteral(".local/share/Quorvel/") + QLatin1String(name));
     }
 
-    // The table's colour where no control stands: left of the paytable, above the cards.
-    QRgb tableColour() {
+    // The table's colour where no control stands: left of the paytable, above the cards,
+    // once it is the one expected or five seconds have passed. A table just shown on a
+    // busy desktop may not be drawn yet, and an undrawn window reads black.
+    QRgb tableColour(QRgb expected) {
         const QRect client = desktop.clientRect(window(kTableTitle));
-        return desktop.grab(QRect(client.left() + 40, client.top() + 300, 1, 1)).pixel(0, 0) &
-               0xFFFFFF;
+        QRgb seen = 0;
+        waitFor(
+            [&] {
+                seen =
+                    desktop.grab(QRect(client.left() + 40, client.top() + 300, 1, 1)).pixel(0, 0) &
+                    0xFFFFFF;
+                return seen == expected;
+            },
+            5000);
+        return seen;
     }
 
     QRect dialog(const QString& title) { return desktop.clientRect(window(title)); }
@@ -76,7 +86,7 @@ protected:
 TEST_F(SavedFiles, SavedSettingsComeBackAtTheNextStart) {
     start();
     startPlaying();
-    ASSERT_EQ(tableColour(), 0x000000u) << "a fresh home starts as designed";
+    ASSERT_EQ(tableColour(0x000000u), 0x000000u) << "a fresh home starts as designed";
     typeKeys("alt+o g");
     clickInDialog(QStringLiteral("Gamespeed"), kFast);
     clickInDialog(QStringLiteral("Gamespeed"), kSpeedOk);
@@ -85,7 +95,7 @@ TEST_F(SavedFiles, SavedSettingsComeBackAtTheNextStart) {
     clickInDialog(QStringLiteral("Background color"), kDarkRed);
     clickInDialog(QStringLiteral("Background color"), kColourOk);
     ASSERT_TRUE(desktop.waitUntilGone(game->pid(), QStringLiteral("Background color")));
-    EXPECT_EQ(tableColour(), 0x500000u);
+    EXPECT_EQ(tableColour(0x500000u), 0x500000u);
     EXPECT_FALSE(QFileInfo::exists(settingsFile())) << "nothing is written unasked";
 
     typeKeys("alt+o o");
@@ -102,7 +112,8 @@ TEST_F(SavedFiles, SavedSettingsComeBackAtTheNextStart) {
 
     start();
     startScreen();
-    EXPECT_EQ(tableColour(), 0x500000u) << "the start screen stands before the saved table";
+    EXPECT_EQ(tableColour(0x500000u), 0x500000u)
+        << "the start screen stands before the saved table";
     pressOnStartScreen(kStartButton);
     ASSERT_TRUE(desktop.waitUntilGone(game->pid(), kStartTitle));
     EXPECT_FALSE(windowOpen(QStringLiteral("Quorvel"))) << "nothing to tell";
@@ -126,7 +137,7 @@ TEST_F(SavedFiles, AGarbledSettingsFileGivesTheDefaultsAndIsKept) {
     ASSERT_TRUE(writeText(settingsFile(), garbage));
     start();
     const Desktop::Window splash = startScreen();
-    EXPECT_EQ(tableColour(), 0x000000u);
+    EXPECT_EQ(tableColour(0x000000u), 0x000000u);
     pressOnStartScreen(kStartButton);
     // The message bears the program's name, as the start screen did: told apart by
     // being another window.
