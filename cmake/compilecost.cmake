@@ -7,7 +7,8 @@
 # batch. That costs less than precompiled headers, which remain for a build without
 # it. Sources in one target therefore name their file-local helpers apart; the few
 # that cannot are compiled alone (SKIP_UNITY_BUILD_INCLUSION). Sources still include
-# what they use: the static analysis reads each one alone (scripts/static-analysis.sh).
+# what they use, though a batch hides one that leans on an earlier source's includes:
+# QUORVEL_UNITY=OFF shows it.
 option(QUORVEL_UNITY "Compile each target's sources a batch at a time as one" ON)
 set(QUORVEL_UNITY_BATCH 8 CACHE STRING "Sources compiled as one")
 option(QUORVEL_PRECOMPILE "Without unity builds, precompile Qt's and GoogleTest's headers" ON)

@@ -23,30 +23,63 @@ if [ -z "$list" ]; then
 fi
 mapfile -t sources <<< "$list"
 echo "clang-tidy: ${#sources[@]} files"
-# Each source is read as written and alone: without the precompiled headers, and out of
-# the batch a unity build compiles it in (cmake/compilecost.cmake), so a source that
-# leans on another for an include fails. g++'s own warning switches are left out.
+# A unity batch (cmake/compilecost.cmake) is read as the compiler reads it, in one go:
+# Qt's headers, most of what clang-tidy reads and walks, are then read once for up to
+# eight sources, not once for each. A source compiled alone, or in a batch with test
+# code, is read alone with its command. Precompiled headers and g++'s own warning
+# switches are left out of the commands.
 database="$build/static-analysis"
+rm -rf "$database"
 mkdir -p "$database"
-python3 - "$build/compile_commands.json" "$database/compile_commands.json" << 'EOF'
+python3 - "$build/compile_commands.json" "$database" "$PWD" "${sources[@]}" \
+    > "$database/units" << 'PYTHON'
 import json
+import os
 import re
 import sys
 
-entries = []
+database, root = os.path.abspath(sys.argv[2]), sys.argv[3]
+ours = {os.path.join(root, source) for source in sys.argv[4:]}
+batches, alone = [], {}
 for entry in json.load(open(sys.argv[1])):
     command = re.sub(r" -include \S*/cmake_pch\.hxx| -Winvalid-pch| -Wno-subobject-linkage", "",
                      entry["command"])
     source = entry["file"]
-    included = [source]
-    if re.search(r"/Unity/unity_\d+_cxx\.cxx$", source):
-        with open(source) as unity:
-            included = re.findall(r'^#include "(.*)"$', unity.read(), re.M)
-    for file in included:
-        entries.append({"directory": entry["directory"], "file": file,
-                        "command": command.replace(source, file)})
-json.dump(entries, open(sys.argv[2], "w"), indent=1)
-EOF
+    if not re.search(r"/Unity/unity_\d+_cxx\.cxx$", source):
+        alone.setdefault(source, (entry["directory"], command))
+        continue
+    with open(source) as unity:
+        included = re.findall(r'^#include "(.*)"$', unity.read(), re.M)
+    if all(file in ours for file in included):
+        batches.append((entry["directory"], command, source, included))
+    else:
+        for file in included:
+            alone.setdefault(file, (entry["directory"], command.replace(source, file)))
+
+entries, units, covered = [], [], set()
+for directory, command, source, included in batches:
+    if covered.issuperset(included):
+        continue
+    covered.update(included)
+    # Including a source is what a batch is for: the check that flags it is quiet for
+    # the batch's own lines, and still reads every include of the sources themselves.
+    batch = os.path.join(database, f"batch_{len(units)}.cpp")
+    with open(batch, "w") as out:
+        out.write("// NOLINTBEGIN(bugprone-suspicious-include)\n")
+        out.writelines(f'#include "{file}"\n' for file in included)
+        out.write("// NOLINTEND(bugprone-suspicious-include)\n")
+    entries.append({"directory": directory, "file": batch, "command": command.replace(source, batch)})
+    units.append(batch)
+for file in sorted(ours - covered):
+    if file in alone:
+        directory, command = alone[file]
+        entries.append({"directory": directory, "file": file, "command": command})
+    units.append(file)
+json.dump(entries, open(os.path.join(database, "compile_commands.json"), "w"), indent=1)
+print("\n".join(units))
+PYTHON
+mapfile -t units < "$database/units"
+echo "clang-tidy: read as ${#units[@]} units, a unity batch being one"
 # Anchored at the source tree, so headers generated into the build (moc's) are not ours.
 headers="^$PWD/($(IFS='|'; echo "${folders[*]}"))/"
 log=$(mktemp)
@@ -54,7 +87,7 @@ trap 'rm -f "$log"' EXIT
 # Findings are errors (.clang-tidy), so a finding, and a clang-tidy that cannot run
 # at all, fail xargs.
 status=0
-printf '%s\n' "${sources[@]}" | xargs -P "$(nproc)" -n 4 \
+printf '%s\n' "${units[@]}" | xargs -P "$(nproc)" -n 1 \
     clang-tidy -p "$database" --quiet --header-filter="$headers" 2>&1 \
     | { grep -v -E '^[0-9]+ warnings? generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter' || true; } \
     | tee "$log" || status=$?
