@@ -156,20 +156,32 @@ cmake --preset asan-qt > /dev/null
 # The build runs sanitized picture and sound generators, whose leaks are no concern.
 ASAN_OPTIONS=detect_leaks=0 cmake --build --preset asan-qt -j "$jobs"
 
-step "soak: ten thousand games by clicks on the table, sanitized"
+step "soak: ten thousand games by clicks on the table, sanitized; beside it, each fuzz target for 30 s"
+# The soak is one thread: the fuzz targets take the other processors, one target each.
+fuzz_log=$(mktemp)
+tests/fuzz/run.sh --jobs "$((jobs > 1 ? jobs - 1 : 1))" build-asan-qt 30 > "$fuzz_log" 2>&1 &
+fuzz_pid=$!
+soak_status=0
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    QUORVEL_SOAK_GAMES=10000 build-asan-qt/tests/table/wholegame_tests
-
-step "fuzz: each reader of outside input for 30 s"
-tests/fuzz/run.sh --jobs "$jobs" build-asan-qt 30
+    QUORVEL_SOAK_GAMES=10000 build-asan-qt/tests/table/wholegame_tests || soak_status=$?
+fuzz_status=0
+wait "$fuzz_pid" || fuzz_status=$?
+echo "== fuzz targets"
+cat "$fuzz_log"
+rm -f "$fuzz_log"
+[ "$soak_status" = 0 ] || { echo "soak FAILED (exit $soak_status)" >&2; exit "$soak_status"; }
+[ "$fuzz_status" = 0 ] || { echo "fuzz FAILED (exit $fuzz_status)" >&2; exit "$fuzz_status"; }
 
 step "desktop scenarios with the sanitized program"
 # The games, closes and dialogs a player meets on a desktop, with the sanitized build
-# of the program standing in; the help's web engine is left out.
-QUORVEL_SCENARIO_PROGRAM="$root/build-asan-qt/app/quorvel" ASAN_OPTIONS=detect_leaks=1 \
+# of the program standing in; the help's web engine is left out. Each scenario has a
+# desktop of its own, so they run side by side as in the suite. Their times are not
+# kept: ctest would order the suite below by them.
+(cd build && QUORVEL_SCENARIO_PROGRAM="$root/build-asan-qt/app/quorvel" ASAN_OPTIONS=detect_leaks=1 \
     LSAN_OPTIONS="suppressions=$root/tests/desktop/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
-    build/tests/desktop/desktop_tests \
-    --gtest_filter='Motions.*:Closing.*:BackgroundPicture.*:Desktop/*:Keys.*:AdviceOnTheTable.*'
+    ctest --output-on-failure -j "$jobs" -L desktop \
+    -R '^(Motions|Closing|BackgroundPicture|Keys|AdviceOnTheTable)\.|^Desktop/' \
+    && rm -f Testing/Temporary/CTestCostData.txt)
 
 step "Debian package from this build, its contents and its validators"
 # The same install rules a player's package is made from (scripts/package.sh makes
