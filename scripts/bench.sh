@@ -86,7 +86,9 @@ cd "$root"
 cmake --preset asan-qt > /dev/null
 # The build runs sanitized picture and sound generators, whose leaks are no concern.
 ASAN_OPTIONS=detect_leaks=0 cmake --build build-asan-qt --target quorvel_fuzz -j "$(nproc)"
-tests/fuzz/run.sh build-asan-qt 600
+# Both processors, a target on each: the figures are per target, and the runs take half
+# as long as one after another.
+tests/fuzz/run.sh --jobs "$(nproc)" build-asan-qt 600
 cd build-release
 
 if [ "$fairness" = 1 ]; then
