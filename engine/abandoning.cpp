@@ -7,32 +7,14 @@
 
 namespace quorvel::engine {
 
-std::int32_t Machine::abandonGame(const Snapshot& before) {
-    // The money decides what the game still owes: a bet is settled when its win is
-    // paid into the credits or its hand is lost, and only then.
-    const std::int64_t gained = std::int64_t{state_.credits} - before.credits;
-    const std::int32_t bet = state_.bet;
-    std::int32_t refund = 0;
-    bool paid = false;
-    switch (before.phase) {
-        case Phase::Idle:
-            // A bet; its deal settles nothing, so whatever it took is open.
-            refund = gained < 0 ? saturate(-gained) : 0;
-            break;
-        case Phase::Holding:
-            // The draw settles a lost hand as it turns DRAW off; until then, or with a
-            // win drawn, the bet is open.
-            refund = state_.phase == Phase::Holding || state_.winAmount > 0 ? bet : 0;
-            break;
-        case Phase::Deciding:
-        case Phase::Gambling:
-            // A take or a fifth turn won pays; a turn lost leaves no win.
-            paid = gained > 0;
-            refund = !paid && state_.winAmount > 0 ? bet : 0;
-            break;
-    }
+std::int32_t Machine::abandonGame() {
+    // Only the stake still open goes back. A win already paid stays paid, and its
+    // game ends as a won game does; a hand or gamble already lost stays lost.
+    const std::int32_t refund = state_.openStake;
+    const bool paid = refund == 0 && state_.winAmount > 0;
 
     state_.credits = saturatingAdd(state_.credits, refund);
+    state_.openStake = 0;
     state_.phase = Phase::Idle;
     showCredits(form_, state_.credits);
     form_.GIVE.setEnabled(false);
@@ -49,6 +31,11 @@ std::int32_t Machine::abandonGame(const Snapshot& before) {
         });
     }
     endAdvice();
+    // A game given up before its deal took the speed (the first bet failing at its
+    // first write) has none yet for its banner, whose steps would divide by zero.
+    if (state_.speedStep < 1) {
+        readSpeedStep();
+    }
     start(paid ? showWonEnding() : showLostEnding());
     return refund;
 }

@@ -10,9 +10,12 @@
 namespace quorvel::engine {
 
 GameStep Machine::placeBetStep(int bet) {
-    // Never refused: the coin buttons' enabled state alone decides whether a bet can
-    // be placed, and the balance may go below zero.
+    // Never refused for want of credits: the balance may go below zero. What the
+    // credits gave (less than the bet only where they stop at their limit) stays
+    // open until the game pays or loses it.
+    const std::int32_t before = state_.credits;
     state_.credits = saturatingAdd(state_.credits, -bet);
+    state_.openStake = saturate(std::int64_t{before} - state_.credits);
     state_.bet = bet;
     form_.Wert_of_bet.setCaption(std::to_string(bet));
     setCoinsEnabled(form_, false);

@@ -66,8 +66,10 @@ GameStep Machine::dealBlock() {
     state_.gambleCount = 0;
     readSpeedStep();
     state_.result.reset();
+    state_.gambleShowing = Showing::Nothing;
     form_.gamble.setVisible(false);
     for (int position = 0; position < 5; ++position) {
+        state_.showing[static_cast<std::size_t>(position)] = Showing::Nothing;
         form_.card(position).setVisible(false);
     }
     for (int position = 0; position < 5; ++position) {

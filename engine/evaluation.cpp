@@ -14,11 +14,12 @@ void Machine::evaluateHand() {
     if (!category) {
         return;
     }
+    // The state first: whoever hears of the lit value reads the win it shows.
+    state_.result = category;
+    state_.winAmount = payout(*category, state_.bet);
     // The lit value shows the win: the paytable's figure at this game's bet.
     valueLabel(form_, *category).setForeColor(0xFFFFFF);
-    state_.winAmount = payout(*category, state_.bet);
     playSound(player_, toolkit::sounds::kWinner);
-    state_.result = category;
 }
 
 }  // namespace quorvel::engine

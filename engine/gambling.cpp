@@ -21,6 +21,7 @@ constexpr toolkit::Colour kBlackGambling = 0x404040;
 GameStep Machine::takeWinStep() {
     playSound(player_, state_.takeSound);
     state_.credits = saturatingAdd(state_.credits, state_.winAmount);
+    state_.openStake = 0;
     state_.phase = Phase::Idle;
     // Paid is settled: the observer hears of it before the table shows it.
     tellObserver(
@@ -86,6 +87,7 @@ GameStep Machine::gambleTurnStep(GambleChoice choice) {
         showGambleFace(state_.gambleCard);
         if (state_.gambleCount >= 5 && state_.winAmount >= 1) {
             state_.credits = saturatingAdd(state_.credits, state_.winAmount);
+            state_.openStake = 0;
             state_.phase = Phase::Idle;
             tellObserver([this](GameObserver& observer) {
                 observer.gameEnded(state_.winAmount, state_.credits);
@@ -100,10 +102,13 @@ GameStep Machine::gambleTurnStep(GambleChoice choice) {
         co_return;
     }
 
+    // The win is gone before its value shows 0, so that the two agree for whoever
+    // reads them; the stake stays open until the loss has shown.
+    state_.winAmount = 0;
     if (state_.result) {
         valueLabel(form_, *state_.result).setCaption("0");
     }
-    state_.winAmount = 0;
+    state_.openStake = 0;
     state_.phase = Phase::Idle;
     tellObserver([](GameObserver& observer) { observer.gambleTurnPlayed(false, 0); });
     tellObserver([this](GameObserver& observer) { observer.gameEnded(0, state_.credits); });

@@ -13,7 +13,7 @@ constexpr int kHoldLift = 500;
 }  // namespace
 
 void Machine::toggleHold(int position) {
-    if (inMotion() || position < 0 || position > 4) {
+    if (!allowed(state_).hold(position)) {
         return;
     }
     toolkit::Image& card = form_.card(position);
@@ -74,6 +74,9 @@ GameStep Machine::drawStep() {
     // at once, so that a fault in what follows cannot keep the news from it.
     const bool lost = state_.winAmount < 1;
     state_.phase = lost ? Phase::Idle : Phase::Deciding;
+    if (lost) {
+        state_.openStake = 0;
+    }
     form_.GIVE.setEnabled(false);
     tellObserver([this](GameObserver& observer) {
         observer.handDrawn(state_.previousHand, static_cast<unsigned>(state_.held.to_ulong()),

@@ -20,15 +20,18 @@ Machine::Machine(toolkit::Form1Model& form, toolkit::MediaPlayer& player,
 
 void Machine::start(GameStep step) {
     if (step.done()) {
+        state_.inMotion = false;
         if (std::exception_ptr failure = step.failure()) {
             std::rethrow_exception(failure);
         }
         return;
     }
+    state_.inMotion = true;
     step.whenFinished([this](std::exception_ptr failure) {
         // The step's frame goes before anyone hears of its end, so that the listener
         // may start the next action.
         running_ = GameStep();
+        state_.inMotion = false;
         if (stepEnded_) {
             stepEnded_(std::move(failure));
         }
@@ -37,13 +40,11 @@ void Machine::start(GameStep step) {
 }
 
 void Machine::placeBet(int bet) {
-    if (!inMotion()) {
-        start(placeBetStep(bet));
-    }
+    act(allowed(state_).bet(bet), [this, bet] { return placeBetStep(bet); });
 }
 
 void Machine::draw() {
-    if (inMotion()) {
+    if (!allowed(state_).draw) {
         return;
     }
     const unsigned held = static_cast<unsigned>(state_.held.to_ulong());
@@ -51,25 +52,19 @@ void Machine::draw() {
         form_.Signatur.setCaption(dealAdvice_->costLine(held));
         return;
     }
-    start(drawStep());
+    act(true, [this] { return drawStep(); });
 }
 
 void Machine::takeWin() {
-    if (!inMotion()) {
-        start(takeWinStep());
-    }
+    act(allowed(state_).takeWin, [this] { return takeWinStep(); });
 }
 
 void Machine::startGamble() {
-    if (!inMotion()) {
-        start(startGambleStep());
-    }
+    act(allowed(state_).gamble, [this] { return startGambleStep(); });
 }
 
 void Machine::gambleTurn(GambleChoice choice) {
-    if (!inMotion()) {
-        start(gambleTurnStep(choice));
-    }
+    act(allowed(state_).gambleTurn, [this, choice] { return gambleTurnStep(choice); });
 }
 
 void Machine::adviseDeal() {

@@ -19,6 +19,7 @@
 #include "advice.h"
 #include "gameobserver.h"
 #include "gamestep.h"
+#include "legality.h"
 #include "motionplan.h"
 #include "paytable.h"
 #include "random.h"
@@ -29,22 +30,17 @@ namespace quorvel::engine {
 
 enum class GambleChoice { Red, Black };
 
-// Where the game stood as a handler began: what a handler that fails is measured
-// against.
-struct Snapshot {
-    Phase phase = Phase::Idle;
-    std::int32_t credits = 0;
-};
-
 // The game as the table window plays it. It keeps its own state (phase, settings,
 // hand, holds, result, win and bet) and shows it on the window's controls, which
 // report each change to whatever presents them; it never reads its state back from
 // them. The window's event handlers call the player's actions here.
 //
-// An action runs until it must wait for a motion to be shown, and returns; its rule
-// goes on when the motion player has played the motion. Until the action has ended
-// the machine is in motion and refuses the next one. Without a motion player every
-// motion is written at once and every action ends before it returns.
+// What may be done now is allowed(state()): each action refuses what it excludes,
+// without a change, a write to the table or a sound. An action runs until it must
+// wait for a motion to be shown, and returns; its rule goes on when the motion player
+// has played the motion. Until the action has ended the machine is in motion and
+// refuses the next one. Without a motion player every motion is written at once and
+// every action ends before it returns.
 class Machine {
 public:
     Machine(toolkit::Form1Model& form, toolkit::MediaPlayer& player,
@@ -57,7 +53,6 @@ public:
     // What the windows read. The phase is set by the rules as they change it, so it
     // reads right inside a handler too.
     Phase phase() const { return state_.phase; }
-    Snapshot snapshot() const { return {state_.phase, state_.credits}; }
     const TableState& state() const { return state_; }
     const Settings& settings() const { return settings_; }
 
@@ -68,9 +63,9 @@ public:
 
     // Who shows the motions over time; nullptr writes them at once.
     void setMotionPlayer(MotionPlayer* player) { motions_ = player; }
-    // An action is under way, waiting for a motion to be shown: the player's next
+    // An action is under way, or waits for a motion to be shown: the player's next
     // action is refused until it has ended.
-    bool inMotion() const { return !running_.done(); }
+    bool inMotion() const { return state_.inMotion; }
     // Told when an action that waited for a motion has ended, with its failure if it
     // failed. An action that ends before it returns throws its failure instead.
     void setStepListener(std::function<void(std::exception_ptr)> listener) {
@@ -86,7 +81,7 @@ public:
 
     // What the player does. A coin bets 1..5 and deals; a card (0..4) is held or let
     // go; DRAW draws; the win is taken, or gambled a turn at a time. Each is refused
-    // while the machine is in motion.
+    // where allowed() excludes it, during a motion as well.
     void placeBet(int bet);
     void toggleHold(int position);
     void draw();
@@ -94,17 +89,34 @@ public:
     void startGamble();
     void gambleTurn(GambleChoice choice);
 
-    // A handler that began at before failed and the game cannot go on: it ends as
-    // every game ends, and only a stake it left open (taken, neither paid nor lost)
-    // goes back into the credits. Returns what went back; the ending's banner may
-    // still be dropping, as any ending's.
-    std::int32_t abandonGame(const Snapshot& before);
+    // An action failed and the game cannot go on: it ends as every game ends, and
+    // only the stake left open (TableState::openStake) goes back into the credits.
+    // Returns what went back; the ending's banner may still be dropping, as any
+    // ending's.
+    std::int32_t abandonGame();
 
 private:
     friend class MachineProbe;  // tests: a hand dealt to order, the rules' single steps
 
-    // Runs an action's step: done at once, its failure is thrown; waiting, it is kept
-    // until it ends and then reported.
+    // Runs an action's step if allowed names it: the machine is in motion from
+    // before the step's first line to its end. Done at once, its failure is thrown;
+    // waiting, it is kept until it ends and then reported.
+    template <typename Rule>
+    void act(bool allowedNow, Rule rule) {
+        if (!allowedNow) {
+            return;
+        }
+        state_.inMotion = true;
+        GameStep step;
+        try {
+            step = rule();
+        } catch (...) {
+            // Only the step's frame failed to be made: nothing of the rule ran.
+            state_.inMotion = false;
+            throw;
+        }
+        start(std::move(step));
+    }
     void start(GameStep step);
 
     // Waits for a motion to be played: by the player over time, or written at once.
@@ -154,6 +166,8 @@ private:
     void showCardFace(int position, int code);
     void showGambleFace(int code);
     void showCardBack(toolkit::Image& image);
+    // What the picture control shows, for the card places and the gamble card.
+    Showing* showingOf(const toolkit::Image& image);
 
     // Motions and banners: counted steps of speedStep twips (motions.h).
     GameStep flyInBacks();

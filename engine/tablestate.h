@@ -23,6 +23,10 @@ enum class Phase {
     Gambling,  // red or black for the win, which may still be taken
 };
 
+// What a card's place shows: nothing (before its first card, or hidden as a deal
+// begins), the cover, or the face of its card.
+enum class Showing { Nothing, Back, Face };
+
 // Five cards by position, left to right; 0 where no card has been dealt.
 using Hand = std::array<CardCode, 5>;
 // The positions the draw keeps (bit k = position k).
@@ -34,9 +38,15 @@ using Result = std::optional<Category>;
 // the whole run. The table's controls show it; nothing here is read back from them.
 struct TableState {
     Phase phase = Phase::Idle;
+    // An action is under way: its rule runs, or waits for its motions to be shown.
+    // Nothing else may be done until it has ended.
+    bool inMotion = false;
     std::int32_t credits = 0;
     // The stake of the game on the table (the last game's once it is over).
     int bet = 0;
+    // What the bet took from the credits while it is still open: taken, and neither
+    // paid out with a win nor lost. What a game given up after a fault gives back.
+    std::int32_t openStake = 0;
     // What the hand has won so far: the paytable's value, doubled by each right guess.
     std::int32_t winAmount = 0;
     Hand hand{};
@@ -44,8 +54,12 @@ struct TableState {
     Hand previousHand{};
     Holds held;
     Result result;
+    // What each card's place shows. The draw puts its new codes into hand before
+    // their backs have dropped in: a card is seen only while its face shows.
+    std::array<Showing, 5> showing{};
     int gambleCount = 0;
     CardCode gambleCard = 0;
+    Showing gambleShowing = Showing::Nothing;
     // The sounds a game plays, drawn afresh as each deal begins.
     std::string cardSound;
     std::string loseSound;
@@ -56,6 +70,8 @@ struct TableState {
     int speedStep = 0;
     // How far the deal's backs fall; a new card of the draw drops that far less a lift.
     int flyDistance = 0;
+
+    bool operator==(const TableState&) const = default;
 };
 
 // Whether the code is among the first count cards of a hand.

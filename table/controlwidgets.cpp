@@ -49,7 +49,7 @@ void LabelWidget::sync(toolkit::Property property) {
         const int before = foreColor_;
         foreColor_ = foreColor();
         if (foreColor_ != before) {
-            foreColourChanged(*this, before);
+            foreColourChanged(*this);
         }
     }
 }
@@ -57,7 +57,9 @@ void LabelWidget::sync(toolkit::Property property) {
 void LabelWidget::setVisible(bool visible) {
     const bool wasHidden = isHidden();
     QWidget::setVisible(visible);
-    if (visible && wasHidden) {
+    // Shown while the table is on screen it is news; shown with the window, it is
+    // part of what the window shows.
+    if (visible && wasHidden && window()->isVisible()) {
         labelShown(*this);
     }
 }
@@ -110,10 +112,6 @@ void ImageWidget::resizeEvent(QResizeEvent*) {
     if (image_.Stretch()) {
         render();
     }
-}
-
-void ImageWidget::moveEvent(QMoveEvent*) {
-    cardMoved(*this);
 }
 
 void ImageWidget::render() {

@@ -63,7 +63,7 @@ protected:
 private:
     const toolkit::Label& label_;
     QString text_;
-    // The colour last synced, for the accessibility's lit paytable line.
+    // The colour last synced: a screen reader hears of a change.
     int foreColor_;
     QFont font_;
 };
@@ -99,7 +99,6 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

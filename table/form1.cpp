@@ -73,10 +73,8 @@ Form1::Form1(std::unique_ptr<toolkit::PictureLoader> pictures, WindowDirectory* 
     machine_.setMotionPlayer(&view_->motionClock());
     machine_.setStepListener([this](const std::exception_ptr& failure) { stepEnded(failure); });
     connectControls();
-    // A screen reader hears a card as checked while the machine holds it.
-    setHeldCards(*view_, [this](int position) {
-        return machine_.state().held.test(static_cast<std::size_t>(position));
-    });
+    // A screen reader reads the game from the machine.
+    view_->setMachine(&machine_);
     // While the cards move, the table's controls and its menu take no input.
     for (toolkit::Control* control : model_.allControls()) {
         if (QWidget* widget = view_->widgetFor(*control)) {
@@ -245,12 +243,12 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form1::runGame(const std::function<void()>& action) {
-    if (busy()) {
+    // A window that holds the table (a settings dialog, the info box, the start
+    // screen) has disabled it: no game is played then, by whatever way the action
+    // came, a screen reader's included.
+    if (busy() || !isEnabled()) {
         return;
     }
-    // What a failure is measured against: the stake a step leaves open depends on
-    // where the game stood and what the credits held as it began.
-    before_ = machine_.snapshot();
     stepRunning_ = true;
     view_->beginStep();
     try {
@@ -271,7 +269,14 @@ void Form1::endStep() {
     stepRunning_ = false;
     view_->endStep();
     // Holds made, released or cleared by the step are told to a screen reader.
-    announceHolds(*view_);
+    const engine::Holds held = machine_.state().held;
+    for (int position = 0; position < 5; ++position) {
+        const auto k = static_cast<std::size_t>(position);
+        if (held[k] != announcedHolds_[k]) {
+            holdChanged(*view_->widgetFor(model_.card(position)));
+        }
+    }
+    announcedHolds_ = held;
 }
 
 void Form1::stepEnded(const std::exception_ptr& failure) {
@@ -315,7 +320,7 @@ void Form1::recoverFromFailure(const QString& reason, bool fromFrame) {
     failureReason_ = reason;
     const std::int32_t creditsAtFailure = machine_.state().credits;
     try {
-        givenBack_ = machine_.abandonGame(before_);
+        givenBack_ = machine_.abandonGame();
     } catch (...) {
         // Showing the ending failed too. The money and the coins were settled before
         // it; what went back is what the credits gained.

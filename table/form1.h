@@ -125,16 +125,19 @@ private:
           QWidget* parent);
     void fillScreenUnlessMaximised();
     void buildMenu();
+    // Whether the machine allows a menu command now: none while a game step runs or
+    // its motions play, whichever way the command came (a click, a key, a screen
+    // reader's action).
+    bool commandAllowed() const;
     // Shows a window of the layers above; the table is disabled until it closes.
     void openDialog(WindowDirectory::Window window, bool disableFirst);
     void connectControls();
     // The coins and the cards are five alike: each forwards its number here.
     void betCoins(int bet);
     void holdCard(int position);
-    // A key stands for the button or card it names, and acts only while that one
-    // would take a click; false for a key that is not the table's.
+    // A key stands for the button or card it names, and acts only where the machine
+    // allows that action now; false for a key that is not the table's.
     bool playKey(const QKeyEvent& key);
-    bool isLive(const toolkit::Control& control) const;
     // The one way game code is run from an event: one at a time, none while the last
     // one's motions play; a failure that escapes the game is shown, a bet left open
     // goes back and the coins take the next game.
@@ -162,12 +165,12 @@ private:
     TableView* view_;
     WindowDirectory* windows_ = nullptr;
     bool maximiseChecked_ = false;
-    // Where the game stood as the running step began.
-    engine::Snapshot before_;
     bool stepRunning_ = false;
     bool recovering_ = false;
     QString failureReason_;
     std::int32_t givenBack_ = 0;
+    // The holds a screen reader was last told of.
+    engine::Holds announcedHolds_;
 };
 
 }  // namespace quorvel::table

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "engine/legality.h"
 #include "saved/settingsstore.h"
 
 #include "coloursample.h"
@@ -52,6 +53,9 @@ void Form1::buildMenu() {
 }
 
 void Form1::EndGame_Click() {
+    if (!commandAllowed()) {
+        return;
+    }
     if (windows_ != nullptr) {
         for (Window window : {Window::frmSplash1, Window::frmOptions, Window::frmOptions1,
                               Window::frmSplash, Window::frmSplash1}) {
@@ -68,6 +72,10 @@ void Form1::EndGame_Click() {
     QCoreApplication::quit();
 }
 
+bool Form1::commandAllowed() const {
+    return engine::allowed(machine_.state()).menu;
+}
+
 void Form1::openDialog(Window window, bool disableFirst) {
     if (windows_ == nullptr) {
         return;
@@ -80,9 +88,15 @@ void Form1::openDialog(Window window, bool disableFirst) {
 }
 
 void Form1::backgroundpicture_Click() {
+    if (!commandAllowed()) {
+        return;
+    }
     openDialog(Window::Dialog4, false);
 }
 void Form1::backcolor_Click() {
+    if (!commandAllowed()) {
+        return;
+    }
     setEnabled(false);
     if (windows_ == nullptr) {
         setEnabled(true);
@@ -99,19 +113,34 @@ void Form1::backcolor_Click() {
     windows_->show(Window::frmOptions);
 }
 void Form1::soundconf_Click() {
+    if (!commandAllowed()) {
+        return;
+    }
     openDialog(Window::Dialog, false);
 }
 void Form1::deckblatt_Click() {
+    if (!commandAllowed()) {
+        return;
+    }
     openDialog(Window::frmOptions1, false);
 }
 void Form1::gspeed_Click() {
+    if (!commandAllowed()) {
+        return;
+    }
     openDialog(Window::Dialog2, false);
 }
 void Form1::Info_Click() {
+    if (!commandAllowed()) {
+        return;
+    }
     openDialog(Window::frmSplash1, true);
 }
 
 void Form1::ohelp_Click() {
+    if (!commandAllowed()) {
+        return;
+    }
     // The help browser may stay open beside a game: the table stays enabled.
     if (windows_ != nullptr) {
         windows_->show(Window::frmBrowser);
@@ -120,12 +149,18 @@ void Form1::ohelp_Click() {
 
 // The statistics and high scores stand beside the game, like the help.
 void Form1::showhi_Click() {
+    if (!commandAllowed()) {
+        return;
+    }
     if (windows_ != nullptr) {
         windows_->show(Window::Highscore);
     }
 }
 
 void Form1::showstat_Click() {
+    if (!commandAllowed()) {
+        return;
+    }
     if (windows_ != nullptr) {
         windows_->show(Window::Statistics);
     }
@@ -170,6 +205,9 @@ QString onOff(bool on) {
 // The settings as they stand, saved for the next start, or the saved ones removed and
 // the designed start's settings set now. Nothing is written before the player says so.
 void Form1::saveopt_Click() {
+    if (!commandAllowed()) {
+        return;
+    }
     const saved::SettingsStore store;
     const engine::Settings now = settings();
     const QString picture =

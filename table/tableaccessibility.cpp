@@ -6,40 +6,38 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QHash>
 #include <array>
-#include <bitset>
 #include <string_view>
 
-#include "toolkit/picturenames.h"
+#include "engine/legality.h"
+#include "engine/machine.h"
 
 #include "controlwidgets.h"
+#include "tableview.h"
 
 namespace quorvel::table {
 namespace {
 
-namespace pictures = toolkit::pictures;
+using engine::Category;
 
-// The colour evaluateHand writes into the value of the line the hand makes; the
-// others are grey.
-constexpr int kLitColour = 0xFFFFFF;
-
-// A paytable line: its hand's label, its value's label and the hand in words.
+// A paytable line: its hand's label, its value's label, the hand in words and the
+// category that lights it.
 struct PaytableLine {
     std::string_view hand;
     std::string_view value;
     const char* words;
+    Category category;
 };
 constexpr std::array<PaytableLine, 9> kPaytable{{
-    {"Label_royalflush", "Wert_rf", "Royal flush"},
-    {"Label_straightflush", "wert_sf", "Straight flush"},
-    {"Label_4ofakind", "Wert_4k", "Four of a kind"},
-    {"Label_fullhouse", "Wert_fh", "Full house"},
-    {"Label_flush", "Wert_fl", "Flush"},
-    {"Label_straight", "Wert_st", "Straight"},
-    {"Label_3ofakind", "Wert_3k", "Three of a kind"},
-    {"Label_twopairs", "Wert_tp", "Two pairs"},
-    {"Label_prjorbetter", "Wert_pr", "Pair of jacks or better"},
+    {"Label_royalflush", "Wert_rf", "Royal flush", Category::RoyalFlush},
+    {"Label_straightflush", "wert_sf", "Straight flush", Category::StraightFlush},
+    {"Label_4ofakind", "Wert_4k", "Four of a kind", Category::FourOfAKind},
+    {"Label_fullhouse", "Wert_fh", "Full house", Category::FullHouse},
+    {"Label_flush", "Wert_fl", "Flush", Category::Flush},
+    {"Label_straight", "Wert_st", "Straight", Category::Straight},
+    {"Label_3ofakind", "Wert_3k", "Three of a kind", Category::ThreeOfAKind},
+    {"Label_twopairs", "Wert_tp", "Two pairs", Category::TwoPairs},
+    {"Label_prjorbetter", "Wert_pr", "Pair of jacks or better", Category::JacksOrBetter},
 }};
 
 // A display: its caption's label, its value's label and what it counts.
@@ -57,8 +55,6 @@ constexpr std::array<Display, 3> kDisplays{{
 constexpr std::array<const char*, 4> kSuits = {"hearts", "diamonds", "spades", "clubs"};
 constexpr std::array<const char*, 13> kRanks = {"Ace", "King", "Queen", "Jack", "10", "9", "8",
                                                 "7",   "6",    "5",     "4",    "3",  "2"};
-
-const char* const kHoldersName = "quorvelHeldCards";
 
 bool named(const QObject& object, std::string_view name) {
     return object.objectName() == QLatin1String(name.data(), static_cast<qsizetype>(name.size()));
@@ -109,8 +105,14 @@ bool showsNumber(const QObject& label) {
     return displayOfValue(label) != nullptr || lineOfValue(label) != nullptr;
 }
 
-bool lit(const LabelWidget& label, int foreColour) {
-    return lineOfValue(label) != nullptr && foreColour == kLitColour;
+// The state of the game the widget's table shows; none for a table without one.
+const engine::TableState* stateOf(const QWidget& widget) {
+    for (const QWidget* above = &widget; above != nullptr; above = above->parentWidget()) {
+        if (const auto* view = qobject_cast<const TableView*>(above)) {
+            return view->machine() != nullptr ? &view->machine()->state() : nullptr;
+        }
+    }
+    return nullptr;
 }
 
 // The card's place 0..4 for Bild1 .. Bild5; -1 for any other picture.
@@ -125,79 +127,15 @@ int cardPosition(const QObject& image) {
     return -1;
 }
 
-// The card code 1..52 a face picture shows; 0 for anything else.
-int faceCode(const QString& picture) {
-    static const QHash<QString, int> codes = [] {
-        QHash<QString, int> made;
-        for (int code = 1; code <= 52; ++code) {
-            made.insert(QString::fromStdString(pictures::faceName(code)), code);
-        }
-        return made;
-    }();
-    return codes.value(picture.toUpper(), 0);
-}
-
-bool isBack(const QString& picture) {
-    for (std::string_view back : pictures::kBacks) {
-        if (picture.compare(QLatin1String(back.data(), static_cast<qsizetype>(back.size())),
-                            Qt::CaseInsensitive) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The machine's holds, kept as a child of the table window, and what the cards last
-// reported of them.
-class HeldCardsHolder : public QObject {
-public:
-    HeldCardsHolder(HeldCards source, QObject* parent) : QObject(parent) {
-        setObjectName(QLatin1String(kHoldersName));
-        setSource(std::move(source));
-    }
-    void setSource(HeldCards source) {
-        held_ = std::move(source);
-        for (int position = 0; position < 5; ++position) {
-            reported_[static_cast<std::size_t>(position)] = held(position);
-        }
-    }
-    bool held(int position) const { return held_ && held_(position); }
-    // Whether the card's hold differs from what was reported, taking the new one as
-    // reported.
-    bool changed(int position) {
-        const bool now = held(position);
-        const auto bit = static_cast<std::size_t>(position);
-        if (reported_[bit] == now) {
-            return false;
-        }
-        reported_[bit] = now;
-        return true;
-    }
-
-private:
-    HeldCards held_;
-    std::bitset<5> reported_;
-};
-
-HeldCardsHolder* holderFor(const QWidget& widget) {
-    for (const QWidget* above = &widget; above != nullptr; above = above->parentWidget()) {
-        QObject* found =
-            above->findChild<QObject*>(QLatin1String(kHoldersName), Qt::FindDirectChildrenOnly);
-        if (auto* holder = dynamic_cast<HeldCardsHolder*>(found)) {
-            return holder;
-        }
-    }
-    return nullptr;
-}
-
 QString labelName(const LabelWidget& label) {
     QString caption = label.text();
     if (const PaytableLine* line = lineOfValue(label)) {
         QString name = QStringLiteral("%1 %2").arg(QLatin1String(line->words), caption);
-        if (lit(label, label.foreColor())) {
-            // The lit line keeps its light after a lost gamble, showing 0.
-            name += caption.toInt() != 0 ? QStringLiteral(", winning hand")
-                                         : QStringLiteral(", the win gambled away");
+        const engine::TableState* state = stateOf(label);
+        if (state != nullptr && state->result == line->category) {
+            // The hand's line stays lit after a lost gamble, showing 0.
+            name += state->winAmount != 0 ? QStringLiteral(", winning hand")
+                                          : QStringLiteral(", the win gambled away");
         }
         return name;
     }
@@ -256,10 +194,8 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         switch (kind) {
-            case QAccessible::Name: {
-                const QString name = cardName(card().picture());
-                return name.isEmpty() ? QStringLiteral("no card") : name;
-            }
+            case QAccessible::Name:
+                return shownName();
             case QAccessible::Description:
                 return QStringLiteral("card %1 of 5").arg(position_ + 1);
             default:
@@ -270,16 +206,17 @@ public:
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
-        const HeldCardsHolder* holder = holderFor(*widget());
-        state.checked = holder != nullptr && holder->held(position_);
+        const engine::TableState* game = stateOf(*widget());
+        state.checked = game != nullptr && game->held.test(static_cast<std::size_t>(position_));
         return state;
     }
 
     QStringList actionNames() const override { return {toggleAction()}; }
 
     void doAction(const QString& action) override {
-        // The same as a left click: the table decides whether it holds.
-        if (action == toggleAction() && widget()->isEnabled() && widget()->isVisible()) {
+        // The same as a left click, where the machine allows a hold now.
+        const engine::TableState* game = stateOf(*widget());
+        if (action == toggleAction() && game != nullptr && engine::allowed(*game).hold(position_)) {
             card().click();
         }
     }
@@ -288,6 +225,20 @@ public:
 
 private:
     ImageWidget& card() const { return *static_cast<ImageWidget*>(object()); }
+
+    QString shownName() const {
+        const engine::TableState* game = stateOf(*widget());
+        const auto k = static_cast<std::size_t>(position_);
+        switch (game != nullptr ? game->showing[k] : engine::Showing::Nothing) {
+            case engine::Showing::Face:
+                return cardName(game->hand[k]);
+            case engine::Showing::Back:
+                return QStringLiteral("card back");
+            case engine::Showing::Nothing:
+                break;
+        }
+        return QStringLiteral("no card");
+    }
 
     int position_;
 };
@@ -314,17 +265,22 @@ public:
         const ImageWidget& image = *static_cast<const ImageWidget*>(object());
         const QString name = image.objectName();
         if (name == QLatin1String("gamble")) {
+            const engine::TableState* game = stateOf(image);
+            const engine::Showing showing =
+                game != nullptr ? game->gambleShowing : engine::Showing::Nothing;
+            const bool face = showing == engine::Showing::Face;
             if (kind == QAccessible::Name) {
-                return cardName(image.picture());
+                if (face) {
+                    return cardName(game->gambleCard);
+                }
+                return showing == engine::Showing::Back ? QStringLiteral("card back") : QString();
             }
             if (kind == QAccessible::Description) {
-                const int code = faceCode(image.picture());
-                if (code == 0) {
+                if (!face) {
                     return QStringLiteral("gamble card");
                 }
-                // Hearts and diamonds, the first two suits, are the red ones.
-                return code <= 26 ? QStringLiteral("gamble card, red")
-                                  : QStringLiteral("gamble card, black");
+                return engine::isRed(game->gambleCard) ? QStringLiteral("gamble card, red")
+                                                       : QStringLiteral("gamble card, black");
             }
         }
         if (name.startsWith(QLatin1String("held1(")) && kind == QAccessible::Name) {
@@ -368,33 +324,12 @@ void installTableAccessibility() {
     Q_UNUSED(installed);
 }
 
-void setHeldCards(QWidget& table, HeldCards held) {
-    QObject* found =
-        table.findChild<QObject*>(QLatin1String(kHoldersName), Qt::FindDirectChildrenOnly);
-    if (auto* holder = dynamic_cast<HeldCardsHolder*>(found)) {
-        holder->setSource(std::move(held));
-        return;
-    }
-    new HeldCardsHolder(std::move(held), &table);
-}
-
-void announceHolds(QWidget& table) {
-    HeldCardsHolder* holder = holderFor(table);
-    if (holder == nullptr) {
-        return;
-    }
-    for (int position = 0; position < 5; ++position) {
-        if (!holder->changed(position) || !QAccessible::isActive()) {
-            continue;
-        }
-        auto* widget = static_cast<QWidget*>(holder->parent());
-        if (auto* card =
-                widget->findChild<ImageWidget*>(QStringLiteral("Bild%1").arg(position + 1))) {
-            QAccessible::State changed;
-            changed.checked = true;
-            QAccessibleStateChangeEvent event(card, changed);
-            QAccessible::updateAccessibility(&event);
-        }
+void holdChanged(QWidget& card) {
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(&card, changed);
+        QAccessible::updateAccessibility(&event);
     }
 }
 
@@ -436,16 +371,16 @@ void captionChanged(LabelWidget& label) {
     }
 }
 
-void foreColourChanged(LabelWidget& label, int before) {
-    if (QAccessible::isActive() && lit(label, before) != lit(label, label.foreColor())) {
+void foreColourChanged(LabelWidget& label) {
+    // A paytable value changes colour as its line is lit or goes out: its name says
+    // whether it is the winning hand.
+    if (QAccessible::isActive() && lineOfValue(label) != nullptr) {
         send(&label, QAccessible::NameChanged);
     }
 }
 
 void labelShown(LabelWidget& label) {
-    // A banner shown while the table is on screen is news; one shown with the window
-    // is part of what the window shows.
-    if (QAccessible::isActive() && isBanner(label) && label.window()->isVisible()) {
+    if (QAccessible::isActive() && isBanner(label)) {
         send(&label, QAccessible::Alert);
     }
 }
@@ -460,26 +395,9 @@ void pictureChanged(ImageWidget& image) {
     }
 }
 
-void cardMoved(ImageWidget& image) {
-    // A card moves as it is held or let go: whoever keeps the holds may already have
-    // changed them.
-    if (QAccessible::isActive() && cardPosition(image) >= 0) {
-        if (QWidget* table = image.parentWidget()) {
-            announceHolds(*table);
-        }
-    }
-}
-
-QString cardName(const QString& picture) {
-    if (picture.isEmpty()) {
+QString cardName(int code) {
+    if (!engine::isCard(code)) {
         return {};
-    }
-    if (isBack(picture)) {
-        return QStringLiteral("card back");
-    }
-    const int code = faceCode(picture);
-    if (code == 0) {
-        return picture;
     }
     const auto index = static_cast<std::size_t>(code - 1);
     return QStringLiteral("%1 of %2")

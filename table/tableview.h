@@ -9,6 +9,10 @@
 
 #include "toolkit/form1model.h"
 
+namespace quorvel::engine {
+class Machine;
+}
+
 #include "controlwidgets.h"
 #include "motionclock.h"
 #include "picturestore.h"
@@ -43,6 +47,12 @@ public:
     QWidget* surface() const { return surface_; }
     QWidget* widgetFor(const toolkit::Control& control) const;
 
+    // The game the table shows, which a screen reader reads: the cards, the holds,
+    // the lit line and the gamble card come from its state, never from the pictures
+    // and colours that show them. None until it is given.
+    void setMachine(const engine::Machine* machine) { machine_ = machine; }
+    const engine::Machine* machine() const { return machine_; }
+
     toolkit::Colour tableColour() const { return tableColour_; }
     void setTableColour(toolkit::Colour colour);
 
@@ -67,6 +77,7 @@ private:
 
     toolkit::Form1Model& model_;
     PictureStore& store_;
+    const engine::Machine* machine_ = nullptr;
     QWidget* surface_;
     TableScale scale_;
     std::unordered_map<const toolkit::Control*, Entry> entries_;

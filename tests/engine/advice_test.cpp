@@ -469,10 +469,9 @@ TEST_F(AdviceAtTheTable, SwitchingTakesEffectFromTheNextDeal) {
 
 TEST_F(AdviceAtTheTable, AGameGivenUpLeavesTheLineItsOwnWords) {
     deal("2H 2S 7H 9H KH");
-    const Snapshot before = table.machine.snapshot();
     table.machine.draw();  // held back
     ASSERT_NE(line(), kSignature);
-    table.machine.abandonGame(before);
+    table.machine.abandonGame();
     EXPECT_TRUE(lineShown()) << "the ending shows it";
     EXPECT_EQ(line(), kSignature);
     table.machine.placeBet(5);

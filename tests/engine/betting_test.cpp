@@ -59,6 +59,7 @@ TEST(PlaceBet, EveryBetRewritesAllNineValues) {
     table.machine.placeBet(5);
     EXPECT_EQ(paytableCaptions(table.form),
               (std::vector<std::string>{"4000", "250", "125", "40", "25", "20", "15", "10", "5"}));
+    table.loseGame();
     table.machine.placeBet(1);
     EXPECT_EQ(paytableCaptions(table.form),
               (std::vector<std::string>{"250", "50", "25", "8", "5", "4", "3", "2", "1"}));
@@ -87,8 +88,10 @@ TEST(PlaceBet, PayoutsForEveryBet) {
 TEST(PlaceBet, BetsGoOnBelowZeroAndStopAtTheLowerLimit) {
     Table table;
     table.machine.placeBet(5);
+    table.loseGame();
     table.machine.placeBet(5);
     EXPECT_EQ(table.state().credits, -10);
+    table.loseGame();
 
     table.state().credits = std::numeric_limits<std::int32_t>::min() + 2;
     table.machine.placeBet(5);

@@ -57,6 +57,7 @@ TEST(Deal, CardsArePairwiseDistinctInEveryDeal) {
         ASSERT_GE(*cards.begin(), 1);
         ASSERT_LE(*cards.rbegin(), 52);
         hands.insert(hand);
+        table.loseGame();
     }
     // A reseed from a clock that never moves must not replay the last deal.
     EXPECT_GT(hands.size(), 1990u);
@@ -83,6 +84,7 @@ TEST(Deal, ADealtWinnerLightsButPaysNothing) {
             EXPECT_EQ(table.player.played().back(), "WInner.wav");
             return;
         }
+        table.loseGame();
     }
     FAIL() << "no dealt winner in 500 deals";
 }

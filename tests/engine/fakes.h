@@ -124,6 +124,20 @@ struct Table {
         machine.draw();
     }
 
+    // Ends the game on the table by the player's own actions, as a lost one: the dealt
+    // hand is made a loser, all of it held and drawn. The credits keep what the bet
+    // took.
+    void loseGame() {
+        const auto codes = hand("2H 4D 6S 8C TH");
+        std::copy(codes.begin(), codes.end(), state().hand.begin());
+        for (int k = 0; k < 5; ++k) {
+            if (!state().held[static_cast<std::size_t>(k)]) {
+                machine.toggleHold(k);
+            }
+        }
+        machine.draw();
+    }
+
     toolkit::Form1Model form;
     FakePlayer player;
     FakePictures pictures;

@@ -130,10 +130,9 @@ TEST_P(FailingObserver, EveryGamePaysAndEndsAsIfNobodyWatched) {
 
     // A draw whose first picture fails, given up as the table does: its bet goes back.
     table.machine.placeBet(3);
-    const Snapshot before = table.machine.snapshot();
     table.pictures.failAfter = 1;
     EXPECT_THROW(table.machine.draw(), toolkit::PictureError);
-    EXPECT_EQ(table.machine.abandonGame(before), 3);
+    EXPECT_EQ(table.machine.abandonGame(), 3);
     expectEnded(false, 66);
 
     // The observer was still told everything, after each of its failures.

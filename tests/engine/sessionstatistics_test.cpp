@@ -188,17 +188,15 @@ TEST(SessionStatistics, AnAbandonedGameIsTakenBackFromTheMoneyAndTheHandsHit) {
     Machine& machine = table.machine;
     // A deal that fails twice never reaches the statistics.
     const std::set<std::string> names = std::exchange(table.pictures.names, {});
-    Snapshot before = machine.snapshot();
     EXPECT_THROW(machine.placeBet(4), toolkit::PictureError);
     table.pictures.names = names;
-    EXPECT_EQ(machine.abandonGame(before), 4);
+    EXPECT_EQ(machine.abandonGame(), 4);
 
     // A full house drawn whose gamble cannot start: hit and bet taken back.
     table.drawWith(2, "KH KD KS 4C 4H", 0b11111);
-    before = machine.snapshot();
     table.pictures.failAfter = 1;
     EXPECT_THROW(machine.startGamble(), toolkit::PictureError);
-    EXPECT_EQ(machine.abandonGame(before), 2);
+    EXPECT_EQ(machine.abandonGame(), 2);
 
     // A game that ends keeps counting.
     table.drawWith(1, "JH JD 2S 8C 9H", 0b11111);

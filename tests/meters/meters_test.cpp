@@ -169,10 +169,9 @@ TEST(StatisticsWindow, AStakeGivenBackIsNotCountedAsBet) {
     StatisticsWindow window(meters);
     // A full house whose gamble cannot start: the game is given up, its bet refunded.
     table.drawWith(2, "KH KD KS 4C 4H");
-    const engine::Snapshot before = table.machine.snapshot();
     table.pictures.failAfter = 1;
     EXPECT_THROW(table.machine.startGamble(), toolkit::PictureError);
-    ASSERT_EQ(table.machine.abandonGame(before), 2);
+    ASSERT_EQ(table.machine.abandonGame(), 2);
     EXPECT_EQ(window.figure("coinsBet"), "0") << "shown as soon as the game is given up";
 
     table.drawWith(1, "2H 5D 8S JC KH");  // nothing

@@ -226,28 +226,23 @@ TEST_F(AccessibleTable, EveryControlAPlayerNeedsHasItsRoleAndName) {
 }
 
 struct FaceRow {
-    const char* picture;
+    int code;
     const char* name;
 };
 
-TEST(CardNames, EveryPictureOfACardIsSpokenByItsFace) {
+TEST(CardNames, EveryCardIsSpokenByItsFace) {
     const FaceRow rows[] = {
-        {"HERZACE", "Ace of hearts"},
-        {"KAROQUEEN", "Queen of diamonds"},
-        {"PIKJACK", "Jack of spades"},
-        {"KREUZKING", "King of clubs"},
-        {"KARO10", "10 of diamonds"},
-        {"KREUZ2", "2 of clubs"},
-        {"herzqueen", "Queen of hearts"},
-        {"101", "card back"},
-        {"103", "card back"},
-        {"104", "card back"},
-        {"105", "card back"},
-        {"", ""},
+        {engine::cardCode(0, 0), "Ace of hearts"},
+        {engine::cardCode(1, 2), "Queen of diamonds"},
+        {engine::cardCode(2, 3), "Jack of spades"},
+        {engine::cardCode(3, 1), "King of clubs"},
+        {engine::cardCode(1, 4), "10 of diamonds"},
+        {engine::cardCode(3, 12), "2 of clubs"},
+        {0, ""},
+        {53, ""},
     };
     for (const FaceRow& row : rows) {
-        EXPECT_EQ(table::cardName(QLatin1String(row.picture)), QLatin1String(row.name))
-            << row.picture;
+        EXPECT_EQ(table::cardName(row.code), QLatin1String(row.name)) << row.code;
     }
 }
 
@@ -257,7 +252,7 @@ TEST_F(AccessibleTable, ADealNamesTheCardsAndReportsTheCreditsAndTheBet) {
     for (const char* card : kCards) {
         SCOPED_TRACE(card);
         const QString spoken = name(card);
-        EXPECT_EQ(spoken, table::cardName(table.widget(card)->property("picture").toString()));
+        EXPECT_EQ(spoken, seenCard(table.widget(card)->property("picture").toString()));
         EXPECT_TRUE(spoken.contains(QLatin1String(" of "))) << spoken.toStdString();
         faces << spoken;
         // Turned from its back to its face, and heard so.
@@ -275,6 +270,50 @@ TEST_F(AccessibleTable, ADealNamesTheCardsAndReportsTheCreditsAndTheBet) {
     EXPECT_EQ(face("Wert_cr")->valueInterface()->currentValue().toInt(), -5);
     // Nothing was held, so nothing said it was.
     EXPECT_TRUE(checkedChanges().empty());
+}
+
+// Played by the view's clock, as the player sees it: at every frame each card, and the
+// gamble card, reads what its picture shows. The draw puts its new cards into the
+// hand before their backs have dropped in, and a card back must not read as them.
+TEST_F(AccessibleTable, EveryCardReadsWhatItShowsAtEveryFrame) {
+    table.form.setMotionPacing(true);
+    int frames = 0;
+    int backsSeen = 0;
+    auto readsAsShown = [&] {
+        ++frames;
+        for (const char* card : kCards) {
+            // A hidden card (the deal's, before its back falls in) is no card.
+            const QString picture = table.widget(card)->isVisible()
+                                        ? table.widget(card)->property("picture").toString()
+                                        : QString();
+            EXPECT_EQ(name(card), seenCard(picture)) << card << " at frame " << frames;
+            backsSeen += seenCard(picture) == QLatin1String("card back") ? 1 : 0;
+        }
+        const QString gamble = table.widget("gamble")->property("picture").toString();
+        if (table.widget("gamble")->isVisible() && !gamble.isEmpty()) {
+            EXPECT_EQ(name("gamble"), seenCard(gamble)) << "at frame " << frames;
+        }
+        return !table.form.machine().inMotion();
+    };
+    auto play = [&](const char* control) {
+        click(control);
+        ASSERT_TRUE(QTest::qWaitFor(readsAsShown, 30000)) << control;
+    };
+    for (int game = 0; game < 40 && !HasFailure(); ++game) {
+        play("coin1");
+        play("Bild2");
+        play("GIVE");
+        if (table.form.machine().phase() == engine::Phase::Deciding) {
+            play("Comm_Gamble");
+            play("red");
+            if (table.form.machine().phase() == engine::Phase::Gambling) {
+                play("Comm_Take");
+            }
+            break;
+        }
+    }
+    EXPECT_EQ(table.form.machine().phase(), engine::Phase::Idle) << "no game was won";
+    EXPECT_GT(backsSeen, 0);
 }
 
 TEST_F(AccessibleTable, HoldingACardChecksItAndSaysSo) {
@@ -359,7 +398,7 @@ TEST_F(AccessibleTable, TheGambleCardIsNamedByItsSuitAndColour) {
     const bool red =
         picture.startsWith(QLatin1String("HERZ")) || picture.startsWith(QLatin1String("KARO"));
     const QString spoken = name("gamble");
-    EXPECT_EQ(spoken, table::cardName(picture));
+    EXPECT_EQ(spoken, seenCard(picture));
     EXPECT_EQ(spoken.endsWith(QLatin1String(" of hearts")) ||
                   spoken.endsWith(QLatin1String(" of diamonds")),
               red)

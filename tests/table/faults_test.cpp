@@ -68,7 +68,7 @@ private:
 // Where the failing handler stands in its game.
 enum class Step { Deal, Draw, Take, Gamble, GuessRight, GuessWrong, FifthGuessRight };
 // What fails in it.
-enum class Fault { Pictures, YouWinShown, GameOverShown, BlackColoured };
+enum class Fault { Pictures, YouWinShown, GameOverShown, BlackColoured, BetShown };
 
 struct FaultRow {
     const char* name;
@@ -83,6 +83,9 @@ struct FaultRow {
 const FaultRow kFaults[] = {
     // The deal fails twice: the bet just taken goes back.
     {"DealFails", 3, "KH KD KS 4C 4H", Step::Deal, Fault::Pictures, 0, true},
+    // The first bet of the run fails before its deal has taken the game speed: the
+    // ending's banner still drops.
+    {"FirstBetFailsAtItsFirstWrite", 4, "KH KD KS 4C 4H", Step::Deal, Fault::BetShown, 0, true},
     {"DrawFails", 2, "KH KD KS 4C 4H", Step::Draw, Fault::Pictures, 0, true},
     // A lost hand is settled as DRAW goes off; the banner that fails then owes nothing.
     {"LostDrawsBannerFails", 1, "2H 5D 8S JC KH", Step::Draw, Fault::GameOverShown, 0, false},
@@ -148,6 +151,9 @@ protected:
                 break;
             case Fault::BlackColoured:
                 presenter.failAt = writeTo(form.Black, Property::BackColor);
+                break;
+            case Fault::BetShown:
+                presenter.failAt = writeTo(form.Wert_of_bet, Property::Caption);
                 break;
         }
     }

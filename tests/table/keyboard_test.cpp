@@ -315,7 +315,7 @@ TEST(TableKeyboard, AFocusedCardReadsAsTheCheckBoxItWas) {
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->role(), QAccessible::CheckBox);
     EXPECT_EQ(card->text(QAccessible::Name),
-              table::cardName(table.widget("Bild2")->property("picture").toString()));
+              seenCard(table.widget("Bild2")->property("picture").toString()));
     EXPECT_FALSE(card->text(QAccessible::Name).isEmpty());
     EXPECT_TRUE(card->state().focusable);
     EXPECT_TRUE(card->state().focused);

@@ -9,7 +9,9 @@
 #include <memory>
 
 #include "table/form1.h"
+#include "table/tableaccessibility.h"
 #include "table/tableview.h"
+#include "toolkit/picturenames.h"
 
 namespace quorvel::testing {
 
@@ -19,6 +21,27 @@ inline constexpr const char* kCoins[] = {"coin1", "coin2", "coin3", "coin4", "co
 inline constexpr const char* kValueLabels[] = {"Wert_rf", "wert_sf", "Wert_4k",
                                                "Wert_fh", "Wert_fl", "Wert_st",
                                                "Wert_3k", "Wert_tp", "Wert_pr"};
+
+// What a screen reader should say of a card picture, worked out from the picture the
+// player sees: "Queen of diamonds" for a face, "card back" for a cover, "no card" for
+// none. The table names cards from the machine's state; the two must agree.
+inline QString seenCard(const QString& picture) {
+    if (picture.isEmpty()) {
+        return QStringLiteral("no card");
+    }
+    for (std::string_view back : toolkit::pictures::kBacks) {
+        if (picture == QLatin1String(back.data(), static_cast<qsizetype>(back.size()))) {
+            return QStringLiteral("card back");
+        }
+    }
+    for (int code = 1; code <= 52; ++code) {
+        if (picture.compare(QString::fromStdString(toolkit::pictures::faceName(code)),
+                            Qt::CaseInsensitive) == 0) {
+            return table::cardName(code);
+        }
+    }
+    return picture;
+}
 
 // The table window as the start screen leaves it, shown offscreen with its table
 // area sized as asked (1024 x 721 is the design, pixel for pixel), motions unpaced.
