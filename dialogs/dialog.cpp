@@ -5,7 +5,6 @@
 
 #include <QPushButton>
 #include <QRadioButton>
-#include <limits>
 
 #include "table/form1.h"
 #include "ui/designbutton.h"
@@ -41,28 +40,17 @@ Dialog::Dialog(table::Form1& table, QWidget* parent)
 }
 
 void Dialog::Form_Load() {
-    // A 16-bit count would overflow after 32767 openings; it stays there instead,
-    // which also keeps it away from the first opening's 1.
-    if (loadCount < std::numeric_limits<std::int16_t>::max()) {
-        ++loadCount;
-    }
-    setOptionValue(Option1_, truth(soundChoice));
-    setOptionValue(Option2_, soundOffFlag != 0);
-    if (loadCount == 1) {
-        setOptionValue(Option1_, true);
-    }
+    // The dialog opens on the sound as it stands, which the saved settings and
+    // "Restore defaults" change too, and changes nothing by opening.
+    markOption(table().soundOn() ? Option1_ : Option2_);
 }
 
 void Dialog::Option1_Click() {
     table().setSoundOn(true);
-    soundChoice = 1;
-    soundOffFlag = 0;
 }
 
 void Dialog::Option2_Click() {
     table().setSoundOn(false);
-    soundOffFlag = 1;
-    soundChoice = 0;
 }
 
 void Dialog::Command1_Click() {
@@ -74,20 +62,9 @@ void Dialog::closingSteps() {
     enableTable();
 }
 
-void Dialog::setOptionValue(QRadioButton* option, bool selected) {
-    if (!selected) {
-        // A group never clears its checked button by itself.
-        option->setAutoExclusive(false);
-        option->setChecked(false);
-        option->setAutoExclusive(true);
-        return;
-    }
+void Dialog::markOption(QRadioButton* option) {
+    // Marked without its click: the group clears the other.
     option->setChecked(true);
-    if (option == Option1_) {
-        Option1_Click();
-    } else {
-        Option2_Click();
-    }
 }
 
 }  // namespace quorvel::dialogs

@@ -3,9 +3,6 @@
 
 #pragma once
 
-#include <cstdint>
-#include <optional>
-
 #include "settingsdialog.h"
 
 class QPushButton;
@@ -13,24 +10,15 @@ class QRadioButton;
 
 namespace quorvel::dialogs {
 
-// The sound dialog: switches every sound of the table on or off through the
-// enabled state of the hidden SoundCO button, the moment an option is chosen.
+// The sound dialog: switches every sound of the table on or off (the machine's
+// Settings::soundOn, which the hidden SoundCO shows) the moment an option is chosen.
+// It opens on the setting as it stands.
 class Dialog : public SettingsDialog {
     Q_OBJECT
 
 public:
     // Creates the controls and runs Form_Load; the window is not shown yet.
     explicit Dialog(table::Form1& table, QWidget* parent = nullptr);
-
-    // The class's own variables: they outlive every window of the class and are
-    // never reset. soundChoice is 1 after "Sound on", 0 after "Sound off" and
-    // empty before any choice; empty reads as false.
-    static inline std::optional<int> soundChoice;
-    static inline std::int16_t soundOffFlag = 0;
-    // How often the dialog was opened; it stops at the largest 16-bit count.
-    static inline std::int16_t loadCount = 0;
-
-    static bool truth(const std::optional<int>& value) { return value.value_or(0) != 0; }
 
     QRadioButton* Option1() const { return Option1_; }
     QRadioButton* Option2() const { return Option2_; }
@@ -46,9 +34,7 @@ protected:
     void closingSteps() override;
 
 private:
-    // Selecting an option from the program acts as the player's click would;
-    // clearing one does nothing more.
-    void setOptionValue(QRadioButton* option, bool selected);
+    void markOption(QRadioButton* option);
 
     QRadioButton* Option1_;
     QRadioButton* Option2_;

@@ -133,6 +133,65 @@ INSTANTIATE_TEST_SUITE_P(SettingsDialogs, Closing, ::testing::ValuesIn(kWindows)
                              return std::string(row.param.name);
                          });
 
+// Each settings dialog as the menu opens it, and the button that leaves it (none for
+// the cover dialog, which the program closes, as the table's unloading does).
+struct MenuDialog {
+    const char* command;
+    MenuWindows::Window window;
+    const char* closingButton;
+};
+
+const MenuDialog kMenuDialogs[] = {
+    {"soundconf", MenuWindows::Window::Dialog, "Command1"},
+    {"gspeed", MenuWindows::Window::Dialog2, "OKButton"},
+    {"backcolor", MenuWindows::Window::frmOptions, "cmdOK"},
+    {"deckblatt", MenuWindows::Window::frmOptions1, nullptr},
+    {"backgroundpicture", MenuWindows::Window::Dialog4, "Command1"},
+};
+
+class SettingsKept : public ::testing::TestWithParam<MenuDialog> {};
+
+// The settings as saved (every one away from its default), or as "Restore defaults"
+// set them after other choices: opening a dialog and leaving it changes none of them.
+TEST_P(SettingsKept, OpeningAndLeavingADialogChangesNoSetting) {
+    const MenuDialog& row = GetParam();
+    PictureFolder folder;
+    folder.addJpeg(QStringLiteral("saved.jpg"));
+    engine::Settings saved;
+    saved.soundOn = false;
+    saved.speed = engine::Settings::kFast;
+    saved.cover = "104";
+    saved.backColour = dialogs::frmOptions::kNavy;
+    saved.backgroundPicture = folder.file(QStringLiteral("saved.jpg")).toStdString();
+    saved.advice = true;
+    MenuTable table;
+    for (const engine::Settings& before : {saved, engine::Settings{}}) {
+        SCOPED_TRACE(before.soundOn ? "defaults restored" : "saved");
+        table.form.setSettings(saved);
+        table.form.setSettings(before);
+        QPointer<SettingsDialog> dialog =
+            openFromMenu<SettingsDialog>(table, row.command, row.window);
+        ASSERT_FALSE(dialog.isNull());
+        EXPECT_EQ(table.form.settings(), before) << "as it opened";
+        if (row.closingButton != nullptr) {
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QLatin1String(row.closingButton)),
+                              Qt::LeftButton);
+        } else {
+            dialog->close();
+        }
+        processDeletes();
+        EXPECT_TRUE(dialog.isNull());
+        EXPECT_TRUE(table.form.isEnabled());
+        EXPECT_EQ(table.form.settings(), before) << "after leaving";
+        EXPECT_EQ(table.form.model().SoundCO.Enabled(), before.soundOn);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SettingsDialogs, SettingsKept, ::testing::ValuesIn(kMenuDialogs),
+                         [](const ::testing::TestParamInfo<MenuDialog>& row) {
+                             return std::string(row.param.command);
+                         });
+
 TEST(ForcedClose, OfTheColourDialogKeepsTheSampleColourLikeOk) {
     PictureFolder folder;
     Table table;

@@ -6,8 +6,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <cstdint>
-#include <optional>
 
 #include "dialogs/dialog.h"
 
@@ -18,15 +16,8 @@ namespace {
 
 using dialogs::Dialog;
 
-// Each test starts as the process does: the class's variables empty and zero.
 class SoundDialog : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Dialog::soundChoice.reset();
-        Dialog::soundOffFlag = 0;
-        Dialog::loadCount = 0;
-    }
-
     void pressOk(QPointer<Dialog>& dialog) {
         QTest::mouseClick(dialog->Command1(), Qt::LeftButton);
         processDeletes();
@@ -35,14 +26,13 @@ protected:
     Table table;
 };
 
-TEST_F(SoundDialog, FirstOpeningSelectsSoundOnAndKeepsTheSoundOn) {
+TEST_F(SoundDialog, FirstOpeningMarksSoundOnAndKeepsTheSoundOn) {
     QPointer<Dialog> dialog = openDialog<Dialog>(table);
     EXPECT_TRUE(dialog->Option1()->isChecked());
     EXPECT_FALSE(dialog->Option2()->isChecked());
+    EXPECT_TRUE(table.form.soundOn());
     EXPECT_TRUE(table.form.model().SoundCO.Enabled());
-    EXPECT_EQ(Dialog::soundChoice, std::optional<int>(1));
-    EXPECT_EQ(Dialog::soundOffFlag, 0);
-    EXPECT_EQ(Dialog::loadCount, 1);
+    pressOk(dialog);
 }
 
 TEST_F(SoundDialog, SoundOffLastsOverOkAndReopening) {
@@ -58,8 +48,6 @@ TEST_F(SoundDialog, SoundOffLastsOverOkAndReopening) {
     EXPECT_FALSE(dialog->Option1()->isChecked());
     EXPECT_TRUE(dialog->Option2()->isChecked());
     EXPECT_FALSE(table.form.model().SoundCO.Enabled());
-    EXPECT_EQ(Dialog::soundChoice, std::optional<int>(0));
-    EXPECT_EQ(Dialog::soundOffFlag, 1);
 
     // Back on before OK: sounds play again from the next play point.
     QTest::mouseClick(dialog->Option1(), Qt::LeftButton);
@@ -68,52 +56,42 @@ TEST_F(SoundDialog, SoundOffLastsOverOkAndReopening) {
     pressOk(dialog);
 }
 
-TEST_F(SoundDialog, ReopeningAppliesTheRememberedChoiceAgain) {
-    QPointer<Dialog> dialog = openDialog<Dialog>(table);
-    pressOk(dialog);
-    // Something else turned the switch off; the dialog opening with "Sound on"
-    // selected runs that option's click, which turns it back on.
-    table.form.setSoundOn(false);
-    dialog = openDialog<Dialog>(table);
-    EXPECT_TRUE(dialog->Option1()->isChecked());
-    EXPECT_TRUE(table.form.model().SoundCO.Enabled());
-    pressOk(dialog);
-}
-
-TEST_F(SoundDialog, SoundChoiceReadsFalseWhenEmpty) {
+// The sound changed elsewhere than in the dialog (saved settings read at start,
+// "Restore defaults") is what the dialog opens on, and opening it changes nothing,
+// whatever was chosen in it before.
+TEST_F(SoundDialog, OpensOnTheSoundSetElsewhereAndChangesNothing) {
     struct Row {
-        std::optional<int> value;
-        bool truth;
+        const char* name;
+        // Chosen in the dialog first (Option1 or Option2), or nothing.
+        const char* chosenBefore;
+        bool setElsewhere;
     };
-    for (const Row& row : {Row{std::nullopt, false}, Row{0, false}, Row{1, true}}) {
-        EXPECT_EQ(Dialog::truth(row.value), row.truth) << row.value.value_or(-1);
-    }
-}
-
-TEST_F(SoundDialog, LoadCountCountsOpeningsAndStopsAtTheLargest16BitCount) {
-    struct Row {
-        std::int16_t before;
-        std::int16_t after;
+    const Row rows[] = {
+        {"saved sound off, first opening", nullptr, false},
+        {"saved sound on, first opening", nullptr, true},
+        {"sound off chosen, then defaults restored", "Option2", true},
+        {"sound on chosen, then saved sound off", "Option1", false},
     };
-    const Row rows[] = {{0, 1}, {1, 2}, {32766, 32767}, {32767, 32767}};
     for (const Row& row : rows) {
-        Dialog::loadCount = row.before;
-        QPointer<Dialog> dialog = openDialog<Dialog>(table);
-        EXPECT_EQ(Dialog::loadCount, row.after) << row.before;
-        pressOk(dialog);
-    }
-}
+        Table fresh;
+        if (row.chosenBefore != nullptr) {
+            QPointer<Dialog> before = openDialog<Dialog>(fresh);
+            QTest::mouseClick(before->findChild<QRadioButton*>(QLatin1String(row.chosenBefore)),
+                              Qt::LeftButton);
+            QTest::mouseClick(before->Command1(), Qt::LeftButton);
+            processDeletes();
+        }
+        fresh.form.setSoundOn(row.setElsewhere);
 
-TEST_F(SoundDialog, AtTheStoppedCountTheLastChoiceStillShows) {
-    Dialog::loadCount = 32767;
-    Dialog::soundChoice = 0;
-    Dialog::soundOffFlag = 1;
-    table.form.setSoundOn(false);
-    QPointer<Dialog> dialog = openDialog<Dialog>(table);
-    EXPECT_FALSE(dialog->Option1()->isChecked());
-    EXPECT_TRUE(dialog->Option2()->isChecked());
-    EXPECT_FALSE(table.form.model().SoundCO.Enabled());
-    pressOk(dialog);
+        QPointer<Dialog> dialog = openDialog<Dialog>(fresh);
+        EXPECT_EQ(dialog->Option1()->isChecked(), row.setElsewhere) << row.name;
+        EXPECT_EQ(dialog->Option2()->isChecked(), !row.setElsewhere) << row.name;
+        EXPECT_EQ(fresh.form.soundOn(), row.setElsewhere) << row.name;
+        QTest::mouseClick(dialog->Command1(), Qt::LeftButton);
+        processDeletes();
+        EXPECT_EQ(fresh.form.soundOn(), row.setElsewhere) << row.name;
+        EXPECT_EQ(fresh.form.model().SoundCO.Enabled(), row.setElsewhere) << row.name;
+    }
 }
 
 TEST_F(SoundDialog, ControlsAreThoseOfTheDesign) {
