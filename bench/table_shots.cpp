@@ -34,6 +34,15 @@ bool shoot(const QString& path) {
     return saved;
 }
 
+// Lets the step under way play its motions to the end, then the window paint: a
+// card clicked while the deal still falls would not be held.
+void rest(quorvel::table::Form1& table) {
+    while (table.machine().inMotion()) {
+        settle(20);
+    }
+    settle(300);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -57,12 +66,12 @@ int main(int argc, char* argv[]) {
 
     auto* coin = table.findChild<QAbstractButton*>(QStringLiteral("coin3"));
     coin->click();
-    settle(300);
+    rest(table);
     ok = shoot(folder.filePath(QStringLiteral("dealt-%1.png").arg(tag))) && ok;
 
     table.Bild1_MouseDown(Qt::LeftButton);
     table.Bild3_Click();
-    settle(300);
+    rest(table);
     ok = shoot(folder.filePath(QStringLiteral("held-%1.png").arg(tag))) && ok;
 
     // Play on unpaced until a draw wins.
@@ -75,13 +84,13 @@ int main(int argc, char* argv[]) {
         table.GIVE_Click();
     }
     table.setMotionPacing(true);
-    settle(300);
+    rest(table);
     ok = shoot(folder.filePath(QStringLiteral("won-%1.png").arg(tag))) && ok;
     table.Comm_Gamble_Click();
-    settle(300);
+    rest(table);
     ok = shoot(folder.filePath(QStringLiteral("gather-%1.png").arg(tag))) && ok;
     table.red_Click();
-    settle(300);
+    rest(table);
     ok = shoot(folder.filePath(QStringLiteral("gamble-%1.png").arg(tag))) && ok;
     return ok ? 0 : 1;
 }
