@@ -56,7 +56,6 @@ bool HoldAdvice::costs(unsigned mask) const {
 }
 
 std::string HoldAdvice::bestLine() const {
-    const HoldValue& best = values_[best_];
     std::string line = "Best: hold";
     if (best_ == 0) {
         line += " nothing, draw five";
@@ -67,18 +66,25 @@ std::string HoldAdvice::bestLine() const {
             line += adviceCardName(dealt_[static_cast<std::size_t>(k)]);
         }
     }
-    const std::int64_t perCoin = rounded(100 * best.payoutSum, best.draws * bet_);
-    return line + " (" + hundredthsText(perCoin) + ")";
+    return line + " (" + hundredthsText(worthHundredths(best_)) + ")";
+}
+
+std::int64_t HoldAdvice::worthHundredths(unsigned mask) const {
+    const HoldValue& held = values_[mask & 31u];
+    return rounded(100 * held.payoutSum, held.draws * bet_);
+}
+
+std::int64_t HoldAdvice::costHundredths(unsigned mask) const {
+    const HoldValue& held = values_[mask & 31u];
+    const HoldValue& best = values_[best_];
+    // The exact difference, rounded once: best - held = (b.p h.d - h.p b.d) / (b.d h.d).
+    const std::int64_t difference = best.payoutSum * held.draws - held.payoutSum * best.draws;
+    return difference <= 0 ? 0 : rounded(100 * difference, best.draws * held.draws * bet_);
 }
 
 std::string HoldAdvice::costLine(unsigned mask) const {
-    const HoldValue& held = values_[mask & 31u];
-    const HoldValue& best = values_[best_];
-    const std::int64_t yours = rounded(100 * held.payoutSum, held.draws * bet_);
-    // The exact difference, rounded once: best - held = (b.p h.d - h.p b.d) / (b.d h.d).
-    const std::int64_t difference = best.payoutSum * held.draws - held.payoutSum * best.draws;
-    const std::int64_t cost = rounded(100 * difference, best.draws * held.draws * bet_);
-    return "Yours " + hundredthsText(yours) + ", costs " +
+    const std::int64_t cost = costHundredths(mask);
+    return "Yours " + hundredthsText(worthHundredths(mask)) + ", costs " +
            (cost == 0 ? std::string("<0.01") : hundredthsText(cost)) + " - DRAW again";
 }
 

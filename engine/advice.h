@@ -55,6 +55,13 @@ public:
     unsigned best() const { return best_; }
     // Whether keeping the positions in mask is worth less than the best hold.
     bool costs(unsigned mask) const;
+    // What keeping the positions in mask is worth per coin, and what it costs per
+    // coin against the best hold, in hundredths of a credit, each rounded once from
+    // the exact fractions.
+    std::int64_t worthHundredths(unsigned mask) const;
+    std::int64_t costHundredths(unsigned mask) const;
+    // The dealt cards the advice is about.
+    const std::array<CardCode, 5>& dealt() const { return dealt_; }
 
     // "Best: hold J♥ Q♥ K♥ (1.47)"; "Best: hold nothing, draw five (0.36)".
     std::string bestLine() const;

@@ -60,6 +60,7 @@ GameStep Machine::startGambleStep() {
     form_.Black.setEnabled(true);
     form_.red.setBackColor(kRedGambling);
     form_.Black.setBackColor(kBlackGambling);
+    tellObserver([](GameObserver& observer) { observer.gambleStarted(); });
 }
 
 GameStep Machine::gambleTurnStep(GambleChoice choice) {

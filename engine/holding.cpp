@@ -30,6 +30,9 @@ void Machine::toggleHold(int position) {
     if (dealAdvice_ && dealAdvice_->holdsChanged()) {
         form_.Signatur.setCaption(dealAdvice_->bestLine());
     }
+    tellObserver([position, held = static_cast<bool>(state_.held[k])](GameObserver& observer) {
+        observer.holdToggled(position, held);
+    });
 }
 
 GameStep Machine::drawStep() {

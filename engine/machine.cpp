@@ -3,6 +3,7 @@
 
 #include "machine.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -16,6 +17,17 @@ Machine::Machine(toolkit::Form1Model& form, toolkit::MediaPlayer& player,
       random_(random),
       signature_(form.Signatur.Caption()) {
     showSettings(nullptr);
+}
+
+void Machine::addObserver(GameObserver* observer) {
+    if (observer != nullptr &&
+        std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) {
+        observers_.push_back(observer);
+    }
+}
+
+void Machine::removeObserver(GameObserver* observer) {
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
 }
 
 void Machine::start(GameStep step) {
@@ -50,6 +62,8 @@ void Machine::draw() {
     const unsigned held = static_cast<unsigned>(state_.held.to_ulong());
     if (dealAdvice_ && !dealAdvice_->drawsWith(held)) {
         form_.Signatur.setCaption(dealAdvice_->costLine(held));
+        tellObserver(
+            [this, held](GameObserver& observer) { observer.drawHeldBack(*dealAdvice_, held); });
         return;
     }
     act(true, [this] { return drawStep(); });
@@ -83,6 +97,9 @@ void Machine::adviseDeal() {
         }
     } catch (...) {
         dealAdvice_.reset();
+    }
+    if (dealAdvice_) {
+        tellObserver([this](GameObserver& observer) { observer.adviceGiven(*dealAdvice_); });
     }
 }
 

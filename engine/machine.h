@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "toolkit/components.h"
 #include "toolkit/form1model.h"
@@ -46,9 +47,11 @@ public:
     Machine(toolkit::Form1Model& form, toolkit::MediaPlayer& player,
             toolkit::PictureLoader& pictures, Random& random);
 
-    // At most one observer; nullptr for none. Whatever it throws stays with it: the
-    // game goes on as if nobody watched.
-    void setObserver(GameObserver* observer) { observer_ = observer; }
+    // Those who watch the games (the meters, what a screen reader hears), told in the
+    // order they came. Whatever one throws stays with it: the others are told, and
+    // the game goes on as if nobody watched.
+    void addObserver(GameObserver* observer);
+    void removeObserver(GameObserver* observer);
 
     // What the windows read. The phase is set by the rules as they change it, so it
     // reads right inside a handler too.
@@ -202,18 +205,19 @@ private:
     // The window's hidden holders show the settings for the windows that read them.
     void showSettings(const Settings* previous);
 
-    // The one way the observer is called. An observer only watches (meters, a
+    // The one way the observers are called. An observer only watches (meters, a
     // strategy analyser on a thread of its own), so its failure must never stop a
     // game half-way: a win unpaid, a finished deal voided.
     template <typename Call>
     void tellObserver(Call call) noexcept {
-        if (observer_ == nullptr) {
-            return;
-        }
-        try {
-            call(*observer_);
-        } catch (...) {
-            // Its own affair; the game owes it nothing.
+        // A copy: an observer may come or go while it is told.
+        const std::vector<GameObserver*> told = observers_;
+        for (GameObserver* observer : told) {
+            try {
+                call(*observer);
+            } catch (...) {
+                // Its own affair; the game owes it nothing.
+            }
         }
     }
 
@@ -221,7 +225,7 @@ private:
     toolkit::MediaPlayer& player_;
     toolkit::PictureLoader& pictures_;
     Random& random_;
-    GameObserver* observer_ = nullptr;
+    std::vector<GameObserver*> observers_;
     MotionPlayer* motions_ = nullptr;
     std::function<void(std::exception_ptr)> stepEnded_;
     Settings settings_;

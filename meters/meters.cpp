@@ -25,12 +25,12 @@ std::unique_ptr<engine::SessionStatistics> Meters::newStatistics() {
 void Meters::watch(engine::Machine& machine) {
     stopWatching();
     machine_ = &machine;
-    machine_->setObserver(&observer_);
+    machine_->addObserver(&observer_);
 }
 
 void Meters::stopWatching() {
     if (machine_ != nullptr) {
-        machine_->setObserver(nullptr);
+        machine_->removeObserver(&observer_);
         machine_ = nullptr;
     }
 }

@@ -267,7 +267,7 @@ class AdviceAtTheTable : public ::testing::Test {
 protected:
     AdviceAtTheTable() {
         table.machine.setAdvice(advice);
-        table.machine.setObserver(&counter);
+        table.machine.addObserver(&counter);
         switchAdvice(true);
     }
 
@@ -416,13 +416,13 @@ TEST(AdviceSwitchedOff, LeavesEveryGameAsDesigned) {
         }
     };
     Run without;
-    without.table.machine.setObserver(&without.counter);
+    without.table.machine.addObserver(&without.counter);
     play(without);
 
     Run off;
     auto advice = std::make_shared<TestAdvice>();
     off.table.machine.setAdvice(advice);
-    off.table.machine.setObserver(&off.counter);
+    off.table.machine.addObserver(&off.counter);
     play(off);
 
     EXPECT_EQ(advice->prepared, 0);
@@ -481,7 +481,7 @@ TEST_F(AdviceAtTheTable, AGameGivenUpLeavesTheLineItsOwnWords) {
 // The session's record of the advice: what the player did after a held-back press.
 TEST_F(AdviceAtTheTable, TheSessionCountsHoldsCorrectedAndKeptAgainstTheAdvice) {
     SessionStatistics statistics([]() -> const StrategyAnalyzer& { return analyzer(); });
-    table.machine.setObserver(&statistics);
+    table.machine.addObserver(&statistics);
     auto play = [this](std::initializer_list<int> first, std::initializer_list<int> change) {
         deal("2H 2S 7H 9H KH");
         hold(first);

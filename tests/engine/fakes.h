@@ -114,6 +114,10 @@ struct Table {
     // position k).
     void drawWith(int bet, const char* dealt, unsigned holds = 0b11111) {
         machine.placeBet(bet);
+        drawWithoutBet(dealt, holds);
+    }
+    // The same for the game already dealt: its hand replaced, held and drawn.
+    void drawWithoutBet(const char* dealt, unsigned holds = 0b11111) {
         const auto codes = hand(dealt);
         std::copy(codes.begin(), codes.end(), state().hand.begin());
         for (int k = 0; k < 5; ++k) {

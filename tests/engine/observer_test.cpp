@@ -56,7 +56,7 @@ struct FailingCallbackRow {
 
 class FailingObserver : public ::testing::TestWithParam<FailingCallbackRow> {
 protected:
-    FailingObserver() { table.machine.setObserver(&observer); }
+    FailingObserver() { table.machine.addObserver(&observer); }
 
     // Deals at the bet, then draws to these cards with every card held.
     void drawTo(int bet, const char* cards) {
@@ -173,7 +173,7 @@ private:
 TEST(ObserverSeesThePhase, AsTheHandlerHasJustSetIt) {
     Table table;
     PhaseWatcher watcher(table.machine);
-    table.machine.setObserver(&watcher);
+    table.machine.addObserver(&watcher);
     using Seen = std::vector<std::pair<std::string, Phase>>;
 
     // A winning draw: Deciding already, though TAKE WIN is not yet enabled.
@@ -210,6 +210,79 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingCallbackRow{"GameEnded", Callback::GameEnded},
                       FailingCallbackRow{"GameAbandoned", Callback::GameAbandoned}),
     [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace quorvel::engine
+
+namespace quorvel::engine {
+namespace {
+
+// Writes down every callback by name, as the one that follows it in the list does.
+class Logger : public GameObserver {
+public:
+    explicit Logger(bool throws = false) : throws_(throws) {}
+
+    void betPlaced(int bet) override { log("bet " + std::to_string(bet)); }
+    void holdToggled(int position, bool held) override {
+        log((held ? "hold " : "release ") + std::to_string(position));
+    }
+    void handDrawn(const std::array<CardCode, 5>&, unsigned held, std::optional<Category>,
+                   std::int32_t win) override {
+        log("drawn " + std::to_string(held) + " win " + std::to_string(win));
+    }
+    void gambleStarted() override { log("gamble"); }
+    void gambleTurnPlayed(bool won, std::int32_t winAfter) override {
+        log((won ? "right " : "wrong ") + std::to_string(winAfter));
+    }
+    void gameEnded(std::int32_t collected, std::int32_t) override {
+        log("ended " + std::to_string(collected));
+    }
+    void gameAbandoned(std::int32_t refunded, std::int32_t) override {
+        log("abandoned " + std::to_string(refunded));
+    }
+
+    std::vector<std::string> heard;
+
+private:
+    void log(std::string what) {
+        heard.push_back(std::move(what));
+        if (throws_) {
+            throw std::runtime_error("this one always breaks");
+        }
+    }
+    bool throws_;
+};
+
+TEST(Observers, EachHearsEveryEventInOrderWhateverTheOthersDo) {
+    Table table;
+    Logger first;
+    Logger breaking(true);
+    Logger last;
+    Logger gone;
+    for (Logger* logger : {&first, &breaking, &last, &gone}) {
+        table.machine.addObserver(logger);
+    }
+    table.machine.addObserver(&first);  // once is enough
+    table.machine.removeObserver(&gone);
+
+    table.machine.placeBet(2);
+    table.machine.toggleHold(1);
+    table.machine.toggleHold(1);
+    table.drawWithoutBet("JH JD 2S 8C 9H");
+    table.machine.startGamble();
+    const bool red = isRed(nextGambleCard(table));
+    table.machine.gambleTurn(red ? GambleChoice::Red : GambleChoice::Black);
+    table.machine.takeWin();
+
+    const std::vector<std::string> expected = {
+        "bet 2",  "hold 1", "release 1",      "hold 0", "hold 1",  "hold 2",
+        "hold 3", "hold 4", "drawn 31 win 2", "gamble", "right 4", "ended 4",
+    };
+    EXPECT_EQ(first.heard, expected);
+    EXPECT_EQ(breaking.heard, expected);
+    EXPECT_EQ(last.heard, expected);
+    EXPECT_TRUE(gone.heard.empty());
+}
 
 }  // namespace
 }  // namespace quorvel::engine

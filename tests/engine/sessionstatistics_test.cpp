@@ -32,7 +32,7 @@ struct WatchedTable : Table {
         : statistics(sharedAnalyzer, [this] {
               return std::chrono::system_clock::time_point{} + std::chrono::minutes(++ticks);
           }) {
-        machine.setObserver(&statistics);
+        machine.addObserver(&statistics);
         statistics.setOnGameEnded([this] { ++endings; });
     }
 
@@ -238,7 +238,7 @@ protected:
                           std::make_error_code(std::errc::resource_unavailable_try_again));
                   }
               }) {
-        table.machine.setObserver(&statistics);
+        table.machine.addObserver(&statistics);
     }
 
     Table table;

@@ -114,10 +114,10 @@ protected:
         table.form.setGameSpeed(100);
         table.form.setSoundOn(false);
         table.form.model().setPresenter(&presenter);
-        table.form.machine().setObserver(&statistics);
+        table.form.machine().addObserver(&statistics);
     }
     ~HandlerFault() override {
-        table.form.machine().setObserver(nullptr);
+        table.form.machine().removeObserver(&statistics);
         table.form.model().setPresenter(&table.form.view());
     }
 
