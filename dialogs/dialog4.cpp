@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,6 +119,17 @@ Dialog4::Dialog4(table::Form1& table, QWidget* parent)
 void Dialog4::Form_Load() {
     Label1_->hide();
     File1_->setPattern(QStringLiteral("*.JPG"));
+    describeThePicture();
+}
+
+void Dialog4::describeThePicture() {
+    // What a screen reader says of the dialog as it opens, and after Assign or Reset:
+    // the picture the table has now.
+    const std::string& picture = table().settings().backgroundPicture;
+    setAccessibleDescription(picture.empty()
+                                 ? tr("The table has no background picture.")
+                                 : tr("The table's background picture: %1")
+                                       .arg(QFileInfo(QString::fromStdString(picture)).fileName()));
 }
 
 QString Dialog4::chosenFile() const {
@@ -162,10 +174,12 @@ void Dialog4::Command3_Click() {
         // The table keeps the picture it had.
         showMessage(this, kCannotLoad);
     }
+    describeThePicture();
 }
 
 void Dialog4::Command2_Click() {
     table().setBackgroundPicture(std::string());
+    describeThePicture();
 }
 
 void Dialog4::Command1_Click() {

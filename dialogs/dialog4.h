@@ -74,6 +74,8 @@ protected:
     virtual void runDrag(QDrag& drag);
 
 private:
+    // Tells a screen reader which picture the table has.
+    void describeThePicture();
     void setNoDropPointer(QWidget* source, int state);
 
     DriveList* Drive1_;

@@ -84,7 +84,7 @@ frmOptions1::frmOptions1(table::Form1& table, QWidget* parent)
             designColour(QApplication::palette().color(QPalette::Active, design.back)), this);
         made[i]->setObjectName(QLatin1String(design.name));
         made[i]->setAccessibleName(coverWords(design.id));
-        made[i]->setAccessibleDescription(QStringLiteral("cover ") + id);
+        made[i]->setAccessibleDescription(tr("cover %1").arg(id));
         made[i]->setGeometry(twipsRect(design.left, 240, 1095, 1455));
         made[i]->installEventFilter(this);
     }
@@ -108,6 +108,15 @@ frmOptions1::frmOptions1(table::Form1& table, QWidget* parent)
 
 void frmOptions1::Form_Load() {
     centreOnScreen();
+    // The dialog opens on the cover as it stands: its button has the focus, and a
+    // screen reader hears it is the one in use.
+    for (CoverButton* button : {Command1_, Command2_, Command4_, Command3_}) {
+        const QString id = button->picture();
+        if (id.toStdString() == table().cover()) {
+            button->setAccessibleDescription(tr("cover %1, the one in use").arg(id));
+            button->setFocus(Qt::OtherFocusReason);
+        }
+    }
 }
 
 void frmOptions1::Command1_Click() {

@@ -14,6 +14,7 @@
 #include "resources/resourcelibrary.h"
 
 #include "clearquestion.h"
+#include "headedcells.h"
 #include "meters.h"
 
 namespace quorvel::meters {
@@ -41,7 +42,10 @@ HighscoreWindow::HighscoreWindow(Meters& meters, QWidget* parent)
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
-    table_->setFocusPolicy(Qt::NoFocus);  // nothing to choose, so no focus frame on a cell
+    // Nothing to choose, but a keyboard and a screen reader go through it cell by
+    // cell with the arrows, each read with its column's heading; Tab leaves it.
+    table_->setFocusPolicy(Qt::StrongFocus);
+    table_->setTabKeyNavigation(false);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
 
@@ -102,6 +106,7 @@ void HighscoreWindow::refresh() {
         table_->setItem(row, 4, cell(QString::number(entry.doublings)));
         table_->setItem(row, 5, cell(when.toString("yyyy-MM-dd HH:mm:ss")));
     }
+    nameCellsByHeadings(*table_);
     highest_->setText(QString("Highest credit balance: %1").arg(all.highestCredits));
 
     const saved::Records& records = meters_.records();

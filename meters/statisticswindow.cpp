@@ -23,6 +23,7 @@
 
 #include "clearquestion.h"
 #include "creditchart.h"
+#include "headedcells.h"
 #include "meters.h"
 
 namespace quorvel::meters {
@@ -129,7 +130,10 @@ StatisticsWindow::StatisticsWindow(Meters& meters, AdviceSwitch advice, QWidget*
                              10 * (hands_->fontMetrics().height() + 6));
     hands_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     hands_->setSelectionMode(QAbstractItemView::NoSelection);
-    hands_->setFocusPolicy(Qt::NoFocus);  // nothing to choose, so no focus frame on a cell
+    // Nothing to choose, but a keyboard and a screen reader go through it cell by
+    // cell with the arrows, each read with its column's heading; Tab leaves it.
+    hands_->setFocusPolicy(Qt::StrongFocus);
+    hands_->setTabKeyNavigation(false);
     hands_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     hands_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (std::size_t i = 0; i < engine::kCategories.size(); ++i) {
@@ -377,6 +381,7 @@ void StatisticsWindow::refreshHands() {
                 return all.gamesAtBet[static_cast<std::size_t>(bet - 1)];
             }));
     }
+    nameCellsByHeadings(*hands_);
 }
 
 void StatisticsWindow::refreshChart() {

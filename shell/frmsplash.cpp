@@ -3,6 +3,8 @@
 
 #include "frmsplash.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -25,6 +27,20 @@ namespace {
 // The design's place of the frame's corner on the screen, and the size inside it.
 constexpr int kLeft = 4200, kTop = 3660, kWidth = 6705, kHeight = 3615;
 
+// A screen reader takes the start screen for what it is, a dialog, which it speaks
+// as it opens; Qt would give the bare window the role of a filler, and the frame
+// inside it that of a frame, which Orca takes for the window and drops as inactive.
+QAccessibleInterface* startScreenInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String(frmSplash::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
+    }
+    if (className == QLatin1String("QFrame") &&
+        qobject_cast<frmSplash*>(object->parent()) != nullptr) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 frmSplash::frmSplash(Windows& windows)
@@ -34,10 +50,13 @@ frmSplash::frmSplash(Windows& windows)
       Frame1(new QFrame(this)),
       Picture1(new QWidget(Frame1)),
       Image1(new QLabel(Picture1)) {
+    installStartScreenAccessibility();
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QString());
-    // No caption shows, but a screen reader names the window.
+    // No caption shows, but a screen reader names the window and says what it is for.
     setAccessibleName(QStringLiteral("Quorvel"));
+    setAccessibleDescription(
+        tr("Video poker for play credits. START opens the table, HELP opens the help."));
     setWindowIcon(resources::tableIcon());
     move(px(kLeft), px(kTop));
     setFixedSize(px(kWidth), px(kHeight));
@@ -79,8 +98,21 @@ frmSplash::frmSplash(Windows& windows)
     QPalette green = Command1->palette();
     green.setColor(QPalette::Button, QColor(0x00, 0xC0, 0x00));
     Command1->setPalette(green);
+    Command1->setAccessibleDescription(tr("Opens the table to play"));
+    Command2->setAccessibleDescription(tr("Opens the help, with the table behind it"));
     connect(Command1, &QPushButton::clicked, this, &frmSplash::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmSplash::Command2_Click);
+    // A player begins with START: it takes the focus, and Tab goes on to HELP.
+    setTabOrder(Command1, Command2);
+    Command1->setFocus(Qt::OtherFocusReason);
+}
+
+void frmSplash::installStartScreenAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(startScreenInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 void frmSplash::Form_Load() {
@@ -99,6 +131,12 @@ void frmSplash::Form_Load() {
 void frmSplash::Command1_Click() {
     enableTable();
     windows_.unload(Windows::Window::frmSplash);
+    // The window manager hands the focus back to the table as this screen goes, but
+    // not every time: the table asks for it, so that the keys and a screen reader are
+    // at the table the player was sent to.
+    if (table::Form1* table = windows_.openTable()) {
+        table->activateWindow();
+    }
 }
 
 void frmSplash::Command2_Click() {

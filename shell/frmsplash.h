@@ -30,6 +30,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Makes a screen reader read this window as a dialog, before anyone asks.
+    static void installStartScreenAccessibility();
     void enableTable();
 
     Windows& windows_;

@@ -54,16 +54,6 @@ void LabelWidget::sync(toolkit::Property property) {
     }
 }
 
-void LabelWidget::setVisible(bool visible) {
-    const bool wasHidden = isHidden();
-    QWidget::setVisible(visible);
-    // Shown while the table is on screen it is news; shown with the window, it is
-    // part of what the window shows.
-    if (visible && wasHidden && window()->isVisible()) {
-        labelShown(*this);
-    }
-}
-
 void LabelWidget::rescale(const TableScale& scale) {
     font_ = designFont(label_.font(), scale.fontPixels(label_.font().pointSize));
     setFont(font_);

@@ -55,7 +55,6 @@ public:
 
     void sync(toolkit::Property property) override;
     void rescale(const TableScale& scale) override;
-    void setVisible(bool visible) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -19,6 +19,7 @@
 #include "ui/twips.h"
 #include "ui/version.h"
 
+#include "announcer.h"
 #include "controlwidgets.h"
 #include "qtmediaplayer.h"
 #include "tableaccessibility.h"
@@ -73,8 +74,13 @@ Form1::Form1(std::unique_ptr<toolkit::PictureLoader> pictures, WindowDirectory* 
     machine_.setMotionPlayer(&view_->motionClock());
     machine_.setStepListener([this](const std::exception_ptr& failure) { stepEnded(failure); });
     connectControls();
-    // A screen reader reads the game from the machine.
+    // A screen reader reads the game from the machine, and hears each step of it.
     view_->setMachine(&machine_);
+    std::array<QWidget*, 5> cards{};
+    for (int position = 0; position < 5; ++position) {
+        cards.at(static_cast<std::size_t>(position)) = view_->widgetFor(model_.card(position));
+    }
+    announcer_ = new Announcer(machine_, *this, cards);
     // While the cards move, the table's controls and its menu take no input.
     for (toolkit::Control* control : model_.allControls()) {
         if (QWidget* widget = view_->widgetFor(*control)) {
@@ -89,7 +95,9 @@ Form1::~Form1() {
     // A dialog closed now may still act on the table (the colour dialog applies its
     // colour): it must find the machine and the view in place.
     emit unloading();
-    // The view's widgets read the model, which goes before the window's children do.
+    // The announcer watches the machine, and the view's widgets read the model: both
+    // go before the members do, ahead of the window's other children.
+    delete announcer_;
     model_.setPresenter(nullptr);
     delete view_;
 }
@@ -267,16 +275,10 @@ void Form1::runGame(const std::function<void()>& action) {
 
 void Form1::endStep() {
     stepRunning_ = false;
+    // What the step brought is said before the focus settles, so that a reader says
+    // it first and where the focus went after it.
+    announcer_->stepEnded();
     view_->endStep();
-    // Holds made, released or cleared by the step are told to a screen reader.
-    const engine::Holds held = machine_.state().held;
-    for (int position = 0; position < 5; ++position) {
-        const auto k = static_cast<std::size_t>(position);
-        if (held[k] != announcedHolds_[k]) {
-            holdChanged(*view_->widgetFor(model_.card(position)));
-        }
-    }
-    announcedHolds_ = held;
 }
 
 void Form1::stepEnded(const std::exception_ptr& failure) {

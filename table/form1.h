@@ -21,6 +21,7 @@
 
 namespace quorvel::table {
 
+class Announcer;
 class QtMediaPlayer;
 class TableView;
 
@@ -47,6 +48,7 @@ public:
     // card a copy predicts.
     engine::Random& random() { return random_; }
     TableView& view() { return *view_; }
+    const Announcer& announcer() const { return *announcer_; }
     QtMediaPlayer& mediaPlayer1() { return *mediaPlayer1_; }
 
     // The player's choices: the machine keeps them; these are its doors, the whole
@@ -169,8 +171,8 @@ private:
     bool recovering_ = false;
     QString failureReason_;
     std::int32_t givenBack_ = 0;
-    // The holds a screen reader was last told of.
-    engine::Holds announcedHolds_;
+    // What a screen reader hears of each step.
+    Announcer* announcer_;
 };
 
 }  // namespace quorvel::table

@@ -96,10 +96,6 @@ const Display* displayOfCaption(const QObject& label) {
     return nullptr;
 }
 
-bool isBanner(const QObject& label) {
-    return named(label, "YOUWIN") || named(label, "GameOver");
-}
-
 // Labels that show a number: the displays' and the paytable's values.
 bool showsNumber(const QObject& label) {
     return displayOfValue(label) != nullptr || lineOfValue(label) != nullptr;
@@ -139,27 +135,31 @@ QString labelName(const LabelWidget& label) {
         }
         return name;
     }
-    if (const PaytableLine* line = lineOfHand(label)) {
-        return QLatin1String(line->words);
-    }
     if (const Display* display = displayOfValue(label)) {
         return QStringLiteral("%1 %2").arg(QLatin1String(display->words), caption);
-    }
-    if (const Display* display = displayOfCaption(label)) {
-        return QLatin1String(display->words);
     }
     return caption;
 }
 
+// A caption the value beside it says in its own name ("Credits" in "Credits 35",
+// "Royal flush" in "Royal flush 250"): a reader that reads the table line by line
+// would say it twice.
+bool namedByItsValue(const QObject& label) {
+    return lineOfHand(label) != nullptr || displayOfCaption(label) != nullptr;
+}
+
 // A label of the table: the displays and the paytable's values carry their number as
-// a value too; the banners are notifications, which a reader speaks as they appear.
+// a value too. The captions their values name are no more than filler.
 class LabelInterface : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit LabelInterface(LabelWidget* label)
         : QAccessibleWidget(
-              label, isBanner(*label) ? QAccessible::Notification : QAccessible::StaticText) {}
+              label, namedByItsValue(*label) ? QAccessible::Client : QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override {
+        if (namedByItsValue(label())) {
+            return {};
+        }
         if (kind == QAccessible::Name) {
             const QString own = widget()->accessibleName();
             return own.isEmpty() ? labelName(label()) : own;
@@ -184,13 +184,13 @@ private:
     const LabelWidget& label() const { return *static_cast<const LabelWidget*>(object()); }
 };
 
-// One of the five cards: a toggle named by its face, checked while held. Qt's
-// AT-SPI bridge gives a checkable button the role of a push button, whose checked
-// state Orca never speaks; a check box's it does.
+// One of the five cards: a button named by its face and, while cards are held, by
+// its hold ("Queen of diamonds, held"). A reader speaks a check box's hold as
+// "checked"; a player says "held".
 class CardInterface : public QAccessibleWidget {
 public:
     CardInterface(ImageWidget* card, int position)
-        : QAccessibleWidget(card, QAccessible::CheckBox), position_(position) {}
+        : QAccessibleWidget(card, QAccessible::Button), position_(position) {}
 
     QString text(QAccessible::Text kind) const override {
         switch (kind) {
@@ -205,9 +205,13 @@ public:
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
-        state.checkable = true;
-        const engine::TableState* game = stateOf(*widget());
-        state.checked = game != nullptr && game->held.test(static_cast<std::size_t>(position_));
+        // A card's place is on the table all the time; what lies in it is the name
+        // ("no card" while the deal has hidden it). Qt reports a card hidden or slid
+        // out of the window as neither visible nor showing, and tells a reader when it
+        // shows again but never that it is visible: a reader that read it then would
+        // pass all five cards by for the rest of the game.
+        state.invisible = false;
+        state.offscreen = false;
         return state;
     }
 
@@ -231,7 +235,12 @@ private:
         const auto k = static_cast<std::size_t>(position_);
         switch (game != nullptr ? game->showing[k] : engine::Showing::Nothing) {
             case engine::Showing::Face:
-                return cardName(game->hand[k]);
+                if (game->phase != engine::Phase::Holding) {
+                    return cardName(game->hand[k]);
+                }
+                return game->held.test(k)
+                           ? QStringLiteral("%1, held").arg(cardName(game->hand[k]))
+                           : QStringLiteral("%1, not held").arg(cardName(game->hand[k]));
             case engine::Showing::Back:
                 return QStringLiteral("card back");
             case engine::Showing::Nothing:
@@ -324,12 +333,9 @@ void installTableAccessibility() {
     Q_UNUSED(installed);
 }
 
-void holdChanged(QWidget& card) {
+void cardNameChanged(QWidget& card) {
     if (QAccessible::isActive()) {
-        QAccessible::State changed;
-        changed.checked = true;
-        QAccessibleStateChangeEvent event(&card, changed);
-        QAccessible::updateAccessibility(&event);
+        send(&card, QAccessible::NameChanged);
     }
 }
 
@@ -379,12 +385,6 @@ void foreColourChanged(LabelWidget& label) {
     }
 }
 
-void labelShown(LabelWidget& label) {
-    if (QAccessible::isActive() && isBanner(label)) {
-        send(&label, QAccessible::Alert);
-    }
-}
-
 void pictureChanged(ImageWidget& image) {
     if (!QAccessible::isActive()) {
         return;
@@ -393,6 +393,15 @@ void pictureChanged(ImageWidget& image) {
     if (image.objectName() == QLatin1String("gamble")) {
         send(&image, QAccessible::DescriptionChanged);
     }
+}
+
+QString handName(Category category) {
+    for (const PaytableLine& line : kPaytable) {
+        if (line.category == category) {
+            return QLatin1String(line.words);
+        }
+    }
+    return {};
 }
 
 QString cardName(int code) {

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "engine/paytable.h"
+
 class QAbstractButton;
 class QWidget;
 
@@ -26,9 +28,8 @@ class LabelWidget;
 // it as it is made; only the first call does anything.
 void installTableAccessibility();
 
-// Sends a checked-state change for a card whose hold changed: after it was held or
-// let go, or a deal or gamble cleared the holds.
-void holdChanged(QWidget& card);
+// A card's name changed with its hold ("Queen of diamonds, held").
+void cardNameChanged(QWidget& card);
 
 // A button of the table named by what it does ("Bet 5 coins", "Draw", "Take win").
 void nameTableButton(QAbstractButton& button);
@@ -36,11 +37,11 @@ void nameTableButton(QAbstractButton& button);
 // The widgets report what changed; each sends the events that follow from it.
 void captionChanged(LabelWidget& label);
 void foreColourChanged(LabelWidget& label);
-// A label shown on the table on screen: a banner is announced.
-void labelShown(LabelWidget& label);
 void pictureChanged(ImageWidget& image);
 
 // A card's spoken name: "Queen of diamonds"; empty for a code that is no card.
 QString cardName(int code);
+// A winning hand in words, as the paytable's line says it: "Pair of jacks or better".
+QString handName(engine::Category category);
 
 }  // namespace quorvel::table

@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 
+#include "engine/machine.h"
 #include "ui/twips.h"
 
 #include "picturebutton.h"
@@ -166,13 +167,29 @@ void TableView::settleFocus() {
     for (std::size_t k = 1; k <= focusOrder_.size(); ++k) {
         QWidget* next = focusOrder_[(index + k) % focusOrder_.size()];
         if (next->isEnabled()) {
-            next->setFocus(Qt::OtherFocusReason);
+            lastBetsCoin(next)->setFocus(Qt::OtherFocusReason);
             focusWaitsAfter_ = -1;
             return;
         }
     }
     // Every button is dead for now (the coins while the cards are dealt): the focus
     // waits for the next that comes alive.
+}
+
+QWidget* TableView::lastBetsCoin(QWidget* coin) const {
+    // The coins come alive as a game ends: the focus goes to the last game's bet,
+    // which Space then plays again as Enter does, not to the first coin in the row.
+    const int bet = machine_ != nullptr ? machine_->state().bet : 0;
+    if (bet < 1 || bet > 5) {
+        return coin;
+    }
+    QWidget* last = widgetFor(model_.coin(bet));
+    for (int coins = 1; coins <= 5; ++coins) {
+        if (coin == widgetFor(model_.coin(coins)) && last->isEnabled()) {
+            return last;
+        }
+    }
+    return coin;
 }
 
 void TableView::moveControl(const toolkit::Control& control, Entry& entry) {

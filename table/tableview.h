@@ -74,6 +74,9 @@ private:
     void passFocusOn(QWidget* leaving);
     void settleFocusSoon();
     void settleFocus();
+    // Where the focus goes for a live control it comes to: the coin of the last bet
+    // for any coin, else the control itself.
+    QWidget* lastBetsCoin(QWidget* coin) const;
 
     toolkit::Form1Model& model_;
     PictureStore& store_;

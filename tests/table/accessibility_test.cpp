@@ -14,14 +14,10 @@
 #include <vector>
 
 #include "engine/random.h"
+#include "table/announcer.h"
 #include "table/tableaccessibility.h"
 
 #include "tablewindow.h"
-
-// Names read as text when a comparison fails.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace quorvel::testing {
 namespace {
@@ -33,7 +29,6 @@ constexpr int kHeldTop = kDealtTop - 500;
 struct Recorded {
     QString object;
     QAccessible::Event type = QAccessible::InvalidEvent;
-    bool checkedChanged = false;
     QVariant value;
 };
 
@@ -47,10 +42,7 @@ void record(QAccessibleEvent* event) {
     Recorded entry;
     entry.object = event->object() != nullptr ? event->object()->objectName() : QString();
     entry.type = event->type();
-    if (event->type() == QAccessible::StateChanged) {
-        entry.checkedChanged =
-            static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked;
-    } else if (event->type() == QAccessible::ValueChanged) {
+    if (event->type() == QAccessible::ValueChanged) {
         entry.value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
     }
     recorded().push_back(entry);
@@ -90,7 +82,6 @@ protected:
     }
     QString name(const char* object) { return face(object)->text(QAccessible::Name); }
     QString description(const char* object) { return face(object)->text(QAccessible::Description); }
-    bool checked(const char* card) { return face(card)->state().checked; }
 
     void click(const char* name) { QTest::mouseClick(table.widget(name), Qt::LeftButton); }
 
@@ -101,15 +92,8 @@ protected:
         }
         return found;
     }
-    std::vector<Recorded> checkedChanges() {
-        std::vector<Recorded> changes;
-        for (const Recorded& event : recorded()) {
-            if (event.type == QAccessible::StateChanged && event.checkedChanged) {
-                changes.push_back(event);
-            }
-        }
-        return changes;
-    }
+    // What the table said last, unasked.
+    QString said() { return table.form.announcer().lastSaid(); }
     QVariant lastValue(const char* object) {
         QVariant value;
         for (const Recorded& event : recorded()) {
@@ -168,32 +152,34 @@ TEST_F(AccessibleTable, EveryControlAPlayerNeedsHasItsRoleAndName) {
         {"Comm_Gamble", QAccessible::Button, "Gamble"},
         {"Black", QAccessible::Button, "Black"},
         {"Comm_Take", QAccessible::Button, "Take win"},
-        {"Label_credits", QAccessible::StaticText, "Credits"},
+        // A caption its value names would be read twice: it is a mere filler.
+        {"Label_credits", QAccessible::Client, ""},
         {"Wert_cr", QAccessible::StaticText, "Credits 0"},
-        {"Label_win", QAccessible::StaticText, "Win"},
+        {"Label_win", QAccessible::Client, ""},
         {"Wert_of_win", QAccessible::StaticText, "Win 0"},
-        {"Label_bet", QAccessible::StaticText, "Bet"},
+        {"Label_bet", QAccessible::Client, ""},
         {"Wert_of_bet", QAccessible::StaticText, "Bet 0"},
-        {"Label_royalflush", QAccessible::StaticText, "Royal flush"},
+        {"Label_royalflush", QAccessible::Client, ""},
         {"Wert_rf", QAccessible::StaticText, "Royal flush 250"},
-        {"Label_straightflush", QAccessible::StaticText, "Straight flush"},
+        {"Label_straightflush", QAccessible::Client, ""},
         {"wert_sf", QAccessible::StaticText, "Straight flush 50"},
-        {"Label_4ofakind", QAccessible::StaticText, "Four of a kind"},
+        {"Label_4ofakind", QAccessible::Client, ""},
         {"Wert_4k", QAccessible::StaticText, "Four of a kind 25"},
-        {"Label_fullhouse", QAccessible::StaticText, "Full house"},
+        {"Label_fullhouse", QAccessible::Client, ""},
         {"Wert_fh", QAccessible::StaticText, "Full house 8"},
-        {"Label_flush", QAccessible::StaticText, "Flush"},
+        {"Label_flush", QAccessible::Client, ""},
         {"Wert_fl", QAccessible::StaticText, "Flush 5"},
-        {"Label_straight", QAccessible::StaticText, "Straight"},
+        {"Label_straight", QAccessible::Client, ""},
         {"Wert_st", QAccessible::StaticText, "Straight 4"},
-        {"Label_3ofakind", QAccessible::StaticText, "Three of a kind"},
+        {"Label_3ofakind", QAccessible::Client, ""},
         {"Wert_3k", QAccessible::StaticText, "Three of a kind 3"},
-        {"Label_twopairs", QAccessible::StaticText, "Two pairs"},
+        {"Label_twopairs", QAccessible::Client, ""},
         {"Wert_tp", QAccessible::StaticText, "Two pairs 2"},
-        {"Label_prjorbetter", QAccessible::StaticText, "Pair of jacks or better"},
+        {"Label_prjorbetter", QAccessible::Client, ""},
         {"Wert_pr", QAccessible::StaticText, "Pair of jacks or better 1"},
-        {"GameOver", QAccessible::Notification, "GAME OVER"},
-        {"YOUWIN", QAccessible::Notification, "YOU WIN!"},
+        // The banners are said within each step's own words, not by themselves.
+        {"GameOver", QAccessible::StaticText, "GAME OVER"},
+        {"YOUWIN", QAccessible::StaticText, "YOU WIN!"},
         {"Signatur", QAccessible::StaticText, "Quorvel draw poker - play credits only"},
     };
     for (const NameRow& row : rows) {
@@ -211,9 +197,9 @@ TEST_F(AccessibleTable, EveryControlAPlayerNeedsHasItsRoleAndName) {
     for (int position = 0; position < 5; ++position) {
         SCOPED_TRACE(kCards[position]);
         QAccessibleInterface* card = face(kCards[position]);
-        EXPECT_EQ(card->role(), QAccessible::CheckBox);
-        EXPECT_TRUE(card->state().checkable);
-        EXPECT_FALSE(card->state().checked);
+        EXPECT_EQ(card->role(), QAccessible::Button);
+        EXPECT_FALSE(card->state().checkable);
+        EXPECT_EQ(card->text(QAccessible::Name), "no card");
         EXPECT_EQ(card->text(QAccessible::Description),
                   QStringLiteral("card %1 of 5").arg(position + 1));
         EXPECT_EQ(card->actionInterface()->actionNames(),
@@ -252,7 +238,9 @@ TEST_F(AccessibleTable, ADealNamesTheCardsAndReportsTheCreditsAndTheBet) {
     for (const char* card : kCards) {
         SCOPED_TRACE(card);
         const QString spoken = name(card);
-        EXPECT_EQ(spoken, seenCard(table.widget(card)->property("picture").toString()));
+        // Dealt and not yet held, as each card says while cards are held.
+        EXPECT_EQ(spoken, seenCard(table.widget(card)->property("picture").toString()) +
+                              QStringLiteral(", not held"));
         EXPECT_TRUE(spoken.contains(QLatin1String(" of "))) << spoken.toStdString();
         faces << spoken;
         // Turned from its back to its face, and heard so.
@@ -268,8 +256,13 @@ TEST_F(AccessibleTable, ADealNamesTheCardsAndReportsTheCreditsAndTheBet) {
     EXPECT_EQ(lastValue("Wert_cr"), QVariant(-5));
     EXPECT_EQ(lastValue("Wert_of_bet"), QVariant(5));
     EXPECT_EQ(face("Wert_cr")->valueInterface()->currentValue().toInt(), -5);
-    // Nothing was held, so nothing said it was.
-    EXPECT_TRUE(checkedChanges().empty());
+    // And the whole deal said at once, the cards in order.
+    QStringList dealt;
+    for (const char* card : kCards) {
+        dealt << seenCard(table.widget(card)->property("picture").toString());
+    }
+    EXPECT_TRUE(said().startsWith(QStringLiteral("Dealt: %1.").arg(dealt.join(", "))))
+        << said().toStdString();
 }
 
 // Played by the view's clock, as the player sees it: at every frame each card, and the
@@ -281,13 +274,22 @@ TEST_F(AccessibleTable, EveryCardReadsWhatItShowsAtEveryFrame) {
     int backsSeen = 0;
     auto readsAsShown = [&] {
         ++frames;
-        for (const char* card : kCards) {
+        for (const char* const& card : kCards) {
             // A hidden card (the deal's, before its back falls in) is no card.
             const QString picture = table.widget(card)->isVisible()
                                         ? table.widget(card)->property("picture").toString()
                                         : QString();
-            EXPECT_EQ(name(card), seenCard(picture)) << card << " at frame " << frames;
-            backsSeen += seenCard(picture) == QLatin1String("card back") ? 1 : 0;
+            QString seen = seenCard(picture);
+            // While cards are held, a face says whether it is.
+            const engine::TableState& state = table.form.machine().state();
+            const int position = static_cast<int>(&card - kCards);
+            if (state.phase == engine::Phase::Holding && seen.contains(QLatin1String(" of "))) {
+                seen += state.held.test(static_cast<std::size_t>(position))
+                            ? QStringLiteral(", held")
+                            : QStringLiteral(", not held");
+            }
+            EXPECT_EQ(name(card), seen) << card << " at frame " << frames;
+            backsSeen += seen == QLatin1String("card back") ? 1 : 0;
         }
         const QString gamble = table.widget("gamble")->property("picture").toString();
         if (table.widget("gamble")->isVisible() && !gamble.isEmpty()) {
@@ -316,42 +318,52 @@ TEST_F(AccessibleTable, EveryCardReadsWhatItShowsAtEveryFrame) {
     EXPECT_GT(backsSeen, 0);
 }
 
-TEST_F(AccessibleTable, HoldingACardChecksItAndSaysSo) {
+TEST_F(AccessibleTable, HoldingACardNamesItHeldAndSaysSo) {
     click("coin1");
+    const QString first = seenCard(table.widget("Bild1")->property("picture").toString());
+    const QString third = seenCard(table.widget("Bild3")->property("picture").toString());
     recorded().clear();
 
     click("Bild1");
+    EXPECT_EQ(said(), first + ", held");
     click("Bild3");
-    EXPECT_TRUE(checked("Bild1"));
-    EXPECT_FALSE(checked("Bild2"));
-    EXPECT_TRUE(checked("Bild3"));
-    std::vector<Recorded> changes = checkedChanges();
-    ASSERT_EQ(changes.size(), 2u);
-    EXPECT_EQ(changes[0].object, "Bild1");
-    EXPECT_EQ(changes[1].object, "Bild3");
+    EXPECT_EQ(said(), third + ", held");
+    EXPECT_EQ(name("Bild1"), first + ", held");
+    EXPECT_TRUE(name("Bild2").endsWith(QLatin1String(", not held")));
+    EXPECT_EQ(name("Bild3"), third + ", held");
+    EXPECT_EQ(count("Bild1", QAccessible::NameChanged), 1);
+    EXPECT_EQ(count("Bild2", QAccessible::NameChanged), 0);
+    EXPECT_EQ(count("Bild3", QAccessible::NameChanged), 1);
 
-    recorded().clear();
     click("Bild3");
-    EXPECT_FALSE(checked("Bild3"));
-    changes = checkedChanges();
-    ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].object, "Bild3");
+    EXPECT_EQ(said(), third + ", not held");
+    EXPECT_EQ(name("Bild3"), third + ", not held");
 
     // A reader's own action holds a card as a click does.
     QAccessibleInterface* second = face("Bild2");
     second->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_EQ(table.form.model().Bild2.Top(), kHeldTop);
-    EXPECT_TRUE(second->state().checked);
+    EXPECT_TRUE(name("Bild2").endsWith(QLatin1String(", held")));
+
+    // Once drawn, a card is its face alone: there is nothing more to hold.
+    click("GIVE");
+    for (const char* card : kCards) {
+        EXPECT_EQ(name(card), seenCard(table.widget(card)->property("picture").toString())) << card;
+    }
+    // And the reader's action no longer holds it.
+    const int top = table.form.model().Bild2.Top();
+    second->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(table.form.model().Bild2.Top(), top);
 }
 
-TEST_F(AccessibleTable, ALostGameAnnouncesGameOver) {
+TEST_F(AccessibleTable, ALostGameSaysGameOver) {
     ASSERT_TRUE(playUntil(false));
     recorded().clear();
     // The next lost game, from its deal: the banner goes, and comes back announced.
     ASSERT_TRUE(playUntil(false));
     EXPECT_TRUE(table.widget("GameOver")->isVisible());
-    EXPECT_EQ(count("GameOver", QAccessible::Alert), 1);
-    EXPECT_EQ(count("YOUWIN", QAccessible::Alert), 0);
+    EXPECT_TRUE(said().contains(QLatin1String("No win, game over. Credits ")))
+        << said().toStdString();
     EXPECT_EQ(litValueLabel(), nullptr);
     for (const char* label : kValueLabels) {
         EXPECT_FALSE(name(label).contains(QLatin1String("winning"))) << label;
@@ -374,7 +386,7 @@ TEST_F(AccessibleTable, AWinMarksItsLineAndTakingItAnnouncesTheCredits) {
     EXPECT_EQ(name("Wert_of_win"), QStringLiteral("Win %1").arg(win));
     EXPECT_EQ(name("Wert_cr"), QStringLiteral("Credits %1").arg(credits + win));
     EXPECT_EQ(lastValue("Wert_cr"), QVariant(credits + win));
-    EXPECT_EQ(count("YOUWIN", QAccessible::Alert), 1);
+    EXPECT_EQ(said(), QStringLiteral("You win %1. Credits %2.").arg(win).arg(credits + win));
 
     // The next deal greys the line, and the reader hears it is no longer the winner.
     recorded().clear();

@@ -16,6 +16,7 @@
 
 #include "engine/random.h"
 #include "machineprobe.h"
+#include "table/announcer.h"
 #include "table/controlwidgets.h"
 #include "table/picturebutton.h"
 #include "table/tableaccessibility.h"
@@ -243,13 +244,14 @@ TEST(TableKeyboard, TheDealtCardsAreFocusStopsLeftToRightBeforeTheCoins) {
               QStringLiteral("Bild1 Bild2 Bild3 Bild4 Bild5 coin5 coin4"));
 }
 
-// The draw closes the cards; the focus on one goes on to what the game offers next.
+// The draw closes the cards; the focus on one goes on to what the game offers next:
+// CHANCE after a win, the coin of the bet just lost, which Space bets again.
 TEST(TableKeyboard, TheFocusOnACardGoesOnWhenTheDrawClosesTheCards) {
     struct Row {
         const char* hand;
         const char* expected;
     };
-    for (const Row& row : {Row{kLosing, "coin5"}, Row{kJacks, "Comm_Gamble"}}) {
+    for (const Row& row : {Row{kLosing, "coin1"}, Row{kJacks, "Comm_Gamble"}}) {
         FixedTable table;
         table.click("coin1");
         const auto wanted = hand(row.hand);
@@ -302,9 +304,9 @@ TEST(TableKeyboard, ClicksOnTheCardsLeaveTheFocusOnDraw) {
     EXPECT_EQ(table.form.machine().state().held.to_string(), "00101");
 }
 
-// A screen reader hears the card the focus stands on by its face, a check box that
-// Space checks.
-TEST(TableKeyboard, AFocusedCardReadsAsTheCheckBoxItWas) {
+// A screen reader hears the card the focus stands on by its face and its hold, and
+// Space holds it.
+TEST(TableKeyboard, AFocusedCardReadsByItsFaceAndHold) {
     FixedTable table;
     table.click("coin1");
     table.widget("GIVE")->setFocus(Qt::TabFocusReason);
@@ -313,15 +315,14 @@ TEST(TableKeyboard, AFocusedCardReadsAsTheCheckBoxItWas) {
     ASSERT_EQ(table.focused(), QStringLiteral("Bild2"));
     QAccessibleInterface* card = QAccessible::queryAccessibleInterface(table.widget("Bild2"));
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->role(), QAccessible::CheckBox);
-    EXPECT_EQ(card->text(QAccessible::Name),
-              seenCard(table.widget("Bild2")->property("picture").toString()));
-    EXPECT_FALSE(card->text(QAccessible::Name).isEmpty());
+    const QString face = seenCard(table.widget("Bild2")->property("picture").toString());
+    EXPECT_EQ(card->role(), QAccessible::Button);
+    EXPECT_EQ(card->text(QAccessible::Name), face + ", not held");
     EXPECT_TRUE(card->state().focusable);
     EXPECT_TRUE(card->state().focused);
-    EXPECT_FALSE(card->state().checked);
     table.press(Qt::Key_Space);
-    EXPECT_TRUE(card->state().checked);
+    EXPECT_EQ(card->text(QAccessible::Name), face + ", held");
+    EXPECT_EQ(table.form.announcer().lastSaid(), face + ", held");
     EXPECT_TRUE(card->state().focused) << "the held card keeps the focus";
 }
 

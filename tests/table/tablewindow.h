@@ -7,11 +7,17 @@
 #include <QMenuBar>
 #include <QWidget>
 #include <memory>
+#include <ostream>
 
 #include "table/form1.h"
 #include "table/tableaccessibility.h"
 #include "table/tableview.h"
 #include "toolkit/picturenames.h"
+
+// Texts read as text when a comparison fails.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace quorvel::testing {
 
