@@ -26,8 +26,11 @@ test_packages=(
     # runtimes, and llvm-symbolizer for the sanitizers' stack traces.
     clang libclang-rt-14-dev llvm
     # The desktop scenarios on Wayland (Weston's headless compositor and Qt's Wayland
-    # platform) and through a screen reader's eyes (the accessibility bus, pyatspi).
+    # platform) and through a screen reader's eyes (the accessibility bus, pyatspi) and
+    # ears (Orca speaking through speech-dispatcher and espeak-ng, named here as
+    # recommended packages are not installed).
     weston qt6-wayland at-spi2-core python3-pyatspi dbus-daemon
+    orca speech-dispatcher speech-dispatcher-espeak-ng
 )
 
 case "${1:-}" in

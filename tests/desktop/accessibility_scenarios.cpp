@@ -31,7 +31,8 @@ TEST_F(ScreenReader, ReadsTheTableByFacesHoldsAndValues) {
     const QString creditsBefore = before.labelStarting(QStringLiteral("Credits "));
     EXPECT_EQ(creditsBefore, QStringLiteral("Credits 0"));
     EXPECT_NE(before.find(QStringLiteral("label"), QStringLiteral("Royal flush 250")), nullptr);
-    EXPECT_NE(before.find(QStringLiteral("notification"), QStringLiteral("GAME OVER")), nullptr);
+    // The banner is part of each game's words, not a notification of its own.
+    EXPECT_NE(before.find(QStringLiteral("label"), QStringLiteral("GAME OVER")), nullptr);
 
     ASSERT_TRUE(tableTakesACoin());
     const Reading dealt = readUntil(kTableTitle, [](const Reading& reading) {
@@ -42,8 +43,9 @@ TEST_F(ScreenReader, ReadsTheTableByFacesHoldsAndValues) {
     ASSERT_EQ(cards.size(), 5u) << dealt.describe().toStdString();
     for (const Accessible& card : cards) {
         EXPECT_TRUE(namedByFace(card)) << card.name.toStdString();
-        EXPECT_EQ(card.role, QLatin1String("check box"));
-        EXPECT_FALSE(card.has("checked")) << card.name.toStdString();
+        // A button that says its hold, as a player says it.
+        EXPECT_EQ(card.role, QLatin1String("push button"));
+        EXPECT_TRUE(card.name.endsWith(QLatin1String(", not held"))) << card.name.toStdString();
         EXPECT_TRUE(card.has("enabled"));
     }
     // The bet was taken from the credits, and the display's name says so.
@@ -53,22 +55,26 @@ TEST_F(ScreenReader, ReadsTheTableByFacesHoldsAndValues) {
     // Holds by clicks on the first and the third card.
     clickOnTable(kDealtCards[0]);
     clickOnTable(kDealtCards[2]);
-    const Reading held = readUntil(kTableTitle, [](const Reading& reading) {
+    auto isHeld = [](const Accessible& card) {
+        return card.name.endsWith(QLatin1String(", held"));
+    };
+    const Reading held = readUntil(kTableTitle, [&isHeld](const Reading& reading) {
         const std::vector<Accessible> now = reading.cards();
-        return now.size() == 5 && now[0].has("checked") && now[2].has("checked");
+        return now.size() == 5 && isHeld(now[0]) && isHeld(now[2]);
     });
     const std::vector<Accessible> heldCards = held.cards();
     ASSERT_EQ(heldCards.size(), 5u);
     for (std::size_t k = 0; k < heldCards.size(); ++k) {
-        EXPECT_EQ(heldCards[k].has("checked"), k == 0 || k == 2) << "card " << k + 1;
-        EXPECT_EQ(heldCards[k].name, cards[k].name) << "a held card keeps its face";
+        EXPECT_EQ(isHeld(heldCards[k]), k == 0 || k == 2) << "card " << k + 1;
+        EXPECT_EQ(heldCards[k].name.section(QLatin1Char(','), 0, 0),
+                  cards[k].name.section(QLatin1Char(','), 0, 0))
+            << "a held card keeps its face";
     }
 
     // The draw ends the game: lost, GAME OVER shows; won, its paytable line says so.
     clickOnTable(kDraw);
     const Reading drawn = readUntil(kTableTitle, [](const Reading& reading) {
-        const Accessible* over =
-            reading.find(QStringLiteral("notification"), QStringLiteral("GAME OVER"));
+        const Accessible* over = reading.find(QStringLiteral("label"), QStringLiteral("GAME OVER"));
         const bool lost = over != nullptr && over->has("showing");
         bool won = false;
         for (const Accessible& label : reading.withRole(QStringLiteral("label"))) {
@@ -76,8 +82,7 @@ TEST_F(ScreenReader, ReadsTheTableByFacesHoldsAndValues) {
         }
         return lost || won;
     });
-    const Accessible* over =
-        drawn.find(QStringLiteral("notification"), QStringLiteral("GAME OVER"));
+    const Accessible* over = drawn.find(QStringLiteral("label"), QStringLiteral("GAME OVER"));
     int winningLines = 0;
     for (const Accessible& label : drawn.withRole(QStringLiteral("label"))) {
         winningLines += label.name.endsWith(QLatin1String(", winning hand")) ? 1 : 0;

@@ -92,9 +92,10 @@ struct Reading {
     }
 };
 
+// A card by its face, and while cards are held by its hold: "Queen of hearts, held".
 inline bool namedByFace(const Accessible& card) {
-    static const QRegularExpression face(
-        QStringLiteral("^(Ace|King|Queen|Jack|10|[2-9]) of (hearts|diamonds|spades|clubs)$"));
+    static const QRegularExpression face(QStringLiteral(
+        "^(Ace|King|Queen|Jack|10|[2-9]) of (hearts|diamonds|spades|clubs)(, (not )?held)?$"));
     return face.match(card.name).hasMatch();
 }
 
@@ -115,6 +116,12 @@ protected:
         }
         ASSERT_TRUE(desktop.ready()) << desktop.error().toStdString();
         ASSERT_TRUE(startBus());
+        // A screen reader of the player's is up before the program, as on a blind
+        // player's desktop.
+        startTheReader();
+        if (HasFatalFailure() || IsSkipped()) {
+            return;
+        }
         // The program finds the bus through its session, and speaks on it without a
         // screen reader having asked first.
         const QByteArray oldSession = qgetenv("DBUS_SESSION_BUS_ADDRESS");
@@ -136,6 +143,9 @@ protected:
             }
         }
     }
+
+    // What reads the desktop for the player before the program starts; none here.
+    virtual void startTheReader() {}
 
     // The program's window with this title as a fresh reader reads it now; empty
     // when the program is not (yet) on the bus or has no such window.
@@ -237,6 +247,8 @@ private:
         return true;
     }
 
+protected:
+    // The desktop's display and session bus, on which the accessibility bus is found.
     QProcessEnvironment readerEnvironment() const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), desktop.display());
@@ -245,6 +257,7 @@ private:
         return environment;
     }
 
+private:
     QString session_;
     QTemporaryDir runtime_;
     QProcess sessionBus_;
