@@ -271,6 +271,15 @@ TEST_F(Orca, SpeaksAWholeGameByKeysWithoutHunting) {
         const int win = draw.captured(3).toInt();
         const int credits = draw.captured(4).toInt();
 
+        // The table read line by line from the focus up (Orca's flat review, the
+        // keypad's 7): the coins, the credits, win and bet as phrases, the drawn cards.
+        press(QStringLiteral("KP_Home"));
+        hear(QStringLiteral("Bet 5 coins Bet 4 coins Bet 3 coins Bet 2 coins Bet 1 coin"));
+        press(QStringLiteral("KP_Home"));
+        hear(QStringLiteral("Credits %1 Win 0 Bet 1").arg(credits));
+        press(QStringLiteral("KP_Home"));
+        hear(after.join(QLatin1Char(' ')));
+
         // A gamble turn, heard with its card, colour and outcome.
         press(QStringLiteral("g"));
         hear(QStringLiteral("notification Gamble for %1: red or black\\?").arg(win));
