@@ -11,8 +11,9 @@
     var input = document.getElementById("search-words");
     var results = document.getElementById("search-results");
 
+    // Letters and digits of any language: "fünf", "carré", "élevé".
     function words(text) {
-        return text.toLowerCase().split(/[^a-z0-9äöüß]+/).filter(function (w) { return w.length > 0; });
+        return text.toLowerCase().split(/[^\p{L}\p{N}]+/u).filter(function (w) { return w.length > 0; });
     }
 
     function escapeHtml(text) {
@@ -58,7 +59,9 @@
         });
         hits.sort(function (a, b) { return b.score - a.score; });
         if (hits.length === 0) {
-            results.innerHTML = "<p>No page of the help holds <b>" + escapeHtml(query) + "</b>.</p>";
+            // The page says it in its own language: "... <b>%1</b> ...".
+            var none = results.getAttribute("data-none") || "No page of the help holds <b>%1</b>.";
+            results.innerHTML = "<p>" + none.replace("%1", escapeHtml(query)) + "</p>";
             return;
         }
         results.innerHTML = hits.map(function (hit) {
