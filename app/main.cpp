@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "languages/languages.h"
 #include "meters/meters.h"
 #include "saved/savedplaces.h"
 #include "saved/settingsstore.h"
@@ -22,6 +23,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     // Docks and Wayland compositors find the launcher by this name, its file's.
     QApplication::setDesktopFileName(QStringLiteral("io.github.quorvel.Quorvel"));
+    // The desktop's language, where Quorvel speaks it, before any window is made.
+    quorvel::languages::installForDesktop(application);
 
     // What a player saved is read before any window is made.
     const quorvel::saved::LoadedSettings saved = quorvel::saved::SettingsStore().load();

@@ -62,7 +62,7 @@ void applySavedSettings(table::Form1& table, const saved::LoadedSettings& loaded
         without.backgroundPicture.clear();
         table.setSettings(without);
         // As the picture dialog says it.
-        notices.tell(dialogs::Dialog4::kCannotLoad, QMessageBox::NoIcon);
+        notices.tell(dialogs::Dialog4::cannotLoad(), QMessageBox::NoIcon);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "meters/meters.h"
 #include "meters/statisticswindow.h"
 #include "shell/windows.h"
+#include "table/adviceline.h"
 #include "table/form1.h"
 
 namespace quorvel::app {
@@ -59,8 +60,9 @@ void registerProgramWindows(shell::Windows& windows, meters::Meters& meters) {
     });
     windows.whenTableLoaded([&meters](table::Form1& table) {
         meters.watch(table.machine());
-        // The advice before the draw asks the same analyser the meters keep.
-        table.machine().setAdvice(std::make_shared<engine::AnalyzerAdvice>(meters.analysis()));
+        // The advice before the draw asks the same analyser the meters keep, and its line
+        // speaks the player's language.
+        table.machine().setAdvice(std::make_shared<table::AdviceLine>(meters.analysis()));
         QObject::connect(&table, &QObject::destroyed, &meters, [&meters] { meters.machineGone(); });
     });
 }

@@ -12,15 +12,14 @@
 namespace quorvel::dialogs {
 
 Dialog::Dialog(table::Form1& table, QWidget* parent)
-    : SettingsDialog(table, parent, Border::ToolWindow, "Dialog", QStringLiteral("Sound"), 1725,
-                     2055) {
+    : SettingsDialog(table, parent, Border::ToolWindow, "Dialog", tr("Sound"), 1725, 2055) {
     moveToTwips(2760, 3705);
 
     // One parent makes the two options one group.
-    Option1_ = new QRadioButton(QStringLiteral("Sound on"), this);
+    Option1_ = new QRadioButton(tr("Sound on"), this);
     Option1_->setObjectName(QStringLiteral("Option1"));
     Option1_->setGeometry(twipsRect(360, 240, 1455, 495));
-    Option2_ = new QRadioButton(QStringLiteral("Sound off"), this);
+    Option2_ = new QRadioButton(tr("Sound off"), this);
     Option2_->setObjectName(QStringLiteral("Option2"));
     Option2_->setGeometry(twipsRect(360, 720, 1575, 495));
     for (QRadioButton* option : {Option1_, Option2_}) {
@@ -29,8 +28,7 @@ Dialog::Dialog(table::Form1& table, QWidget* parent)
         option->setPalette(colours);
     }
 
-    Command1_ =
-        designButton(this, "Command1", QStringLiteral("OK"), twipsRect(240, 1560, 1215, 375));
+    Command1_ = designButton(this, "Command1", tr("OK"), twipsRect(240, 1560, 1215, 375));
 
     connect(Option1_, &QRadioButton::clicked, this, &Dialog::Option1_Click);
     connect(Option2_, &QRadioButton::clicked, this, &Dialog::Option2_Click);

@@ -16,28 +16,24 @@ namespace {
 // The lamp says the speed in words too, for a player who cannot tell its colour.
 void nameLamp(ShapeWidget& lamp) {
     const toolkit::Colour colour = lamp.FillColor();
-    const QString speed = colour == Dialog2::kSlowLamp     ? QStringLiteral("slow")
-                          : colour == Dialog2::kNormalLamp ? QStringLiteral("normal")
-                          : colour == Dialog2::kFastLamp   ? QStringLiteral("fast")
-                                                           : QStringLiteral("not chosen");
-    lamp.setAccessibleName(QStringLiteral("Game speed: ") + speed);
+    const QString speed = colour == Dialog2::kSlowLamp     ? Dialog2::tr("slow")
+                          : colour == Dialog2::kNormalLamp ? Dialog2::tr("normal")
+                          : colour == Dialog2::kFastLamp   ? Dialog2::tr("fast")
+                                                           : Dialog2::tr("not chosen");
+    //: The speed lamp as a screen reader names it; %1 is the speed chosen.
+    lamp.setAccessibleName(Dialog2::tr("Game speed: %1").arg(speed));
 }
 
 }  // namespace
 
 Dialog2::Dialog2(table::Form1& table, QWidget* parent)
-    : SettingsDialog(table, parent, Border::Dialog, "Dialog2", QStringLiteral("Gamespeed"), 2580,
-                     3195) {
+    : SettingsDialog(table, parent, Border::Dialog, "Dialog2", tr("Gamespeed"), 2580, 3195) {
     moveToTwips(2760, 3750);
 
-    Command1_ =
-        designButton(this, "Command1", QStringLiteral("slow"), twipsRect(240, 360, 1455, 375));
-    Command2_ =
-        designButton(this, "Command2", QStringLiteral("normal"), twipsRect(240, 960, 1455, 375));
-    Command3_ =
-        designButton(this, "Command3", QStringLiteral("fast"), twipsRect(240, 1560, 1455, 375));
-    OKButton_ =
-        designButton(this, "OKButton", QStringLiteral("OK"), twipsRect(360, 2640, 1215, 375));
+    Command1_ = designButton(this, "Command1", tr("slow"), twipsRect(240, 360, 1455, 375));
+    Command2_ = designButton(this, "Command2", tr("normal"), twipsRect(240, 960, 1455, 375));
+    Command3_ = designButton(this, "Command3", tr("fast"), twipsRect(240, 1560, 1455, 375));
+    OKButton_ = designButton(this, "OKButton", tr("OK"), twipsRect(360, 2640, 1215, 375));
 
     Shape1_ = new ShapeWidget(this);
     Shape1_->setObjectName(QStringLiteral("Shape1"));

@@ -32,28 +32,28 @@ void whiteList(QWidget* list) {
 }  // namespace
 
 Dialog4::Dialog4(table::Form1& table, QWidget* parent)
-    : SettingsDialog(table, parent, Border::Dialog, "Dialog4", QStringLiteral("Background picture"),
-                     6450, 3975) {
+    : SettingsDialog(table, parent, Border::Dialog, "Dialog4", tr("Background picture"), 6450,
+                     3975) {
     moveToTwips(2760, 3750);
 
     // The lists start at the process's current drive and folder, every time.
     const QString current = QDir::currentPath();
     Drive1_ = new DriveList(this);
     Drive1_->setObjectName(QStringLiteral("Drive1"));
-    Drive1_->setAccessibleName(QStringLiteral("Drive"));
+    Drive1_->setAccessibleName(tr("Drive"));
     Drive1_->setGeometry(twipsRect(240, 120, 3255, 315));
     whiteList(Drive1_);
 
     Dir1_ = new FolderList(this);
     Dir1_->setObjectName(QStringLiteral("Dir1"));
-    Dir1_->setAccessibleName(QStringLiteral("Folders"));
+    Dir1_->setAccessibleName(tr("Folders"));
     Dir1_->setGeometry(twipsRect(240, 600, 3255, 1440));
     whiteList(Dir1_);
     Dir1_->setPath(current);
 
     Text1_ = new QLineEdit(QStringLiteral("*.jpg"), this);
     Text1_->setObjectName(QStringLiteral("Text1"));
-    Text1_->setAccessibleName(QStringLiteral("File name"));
+    Text1_->setAccessibleName(tr("File name"));
     Text1_->setGeometry(twipsRect(3720, 120, 2535, 285));
     Text1_->setReadOnly(true);
     Text1_->setAcceptDrops(false);
@@ -64,32 +64,30 @@ Dialog4::Dialog4(table::Form1& table, QWidget* parent)
 
     File1_ = new FileList(this);
     File1_->setObjectName(QStringLiteral("File1"));
-    File1_->setAccessibleName(QStringLiteral("Pictures"));
+    File1_->setAccessibleName(tr("Pictures"));
     File1_->setGeometry(twipsRect(3720, 600, 2535, 3210));
     whiteList(File1_);
     File1_->setPath(current);
 
     Picture2_ = new QFrame(this);
     Picture2_->setObjectName(QStringLiteral("Picture2"));
-    Picture2_->setAccessibleName(QStringLiteral("Preview"));
+    //: The preview box, as a screen reader names it.
+    Picture2_->setAccessibleName(tr("Preview"));
     Picture2_->setGeometry(twipsRect(240, 2280, 1575, 1215));
     Picture2_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture2_->setLineWidth(2);
 
-    Check1_ = new QCheckBox(QStringLiteral("Preview"), this);
+    Check1_ = new QCheckBox(tr("Preview"), this);
     Check1_->setObjectName(QStringLiteral("Check1"));
     Check1_->setGeometry(twipsRect(240, 3600, 1695, 255));
     Check1_->setEnabled(false);
 
-    Command3_ =
-        designButton(this, "Command3", QStringLiteral("Assign"), twipsRect(2280, 2280, 1215, 375));
-    Command3_->setToolTip(QStringLiteral("Assign picture to background"));
-    Command2_ =
-        designButton(this, "Command2", QStringLiteral("Reset"), twipsRect(2280, 2760, 1215, 375));
-    Command2_->setToolTip(QStringLiteral("Remove picture from background"));
-    Command1_ =
-        designButton(this, "Command1", QStringLiteral("Back >>"), twipsRect(2280, 3480, 1215, 375));
-    Command1_->setToolTip(QStringLiteral("Back to Quorvel"));
+    Command3_ = designButton(this, "Command3", tr("Assign"), twipsRect(2280, 2280, 1215, 375));
+    Command3_->setToolTip(tr("Assign picture to background"));
+    Command2_ = designButton(this, "Command2", tr("Reset"), twipsRect(2280, 2760, 1215, 375));
+    Command2_->setToolTip(tr("Remove picture from background"));
+    Command1_ = designButton(this, "Command1", tr("Back >>"), twipsRect(2280, 3480, 1215, 375));
+    Command1_->setToolTip(tr("Back to Quorvel"));
 
     Label1_ = new QLabel(this);
     Label1_->setObjectName(QStringLiteral("Label1"));
@@ -107,7 +105,7 @@ Dialog4::Dialog4(table::Form1& table, QWidget* parent)
     connect(Drive1_, &DriveList::Change, this, &Dialog4::Drive1_Change);
     connect(Dir1_, &FolderList::Change, this, &Dialog4::Dir1_Change);
     connect(Dir1_, &FolderList::unreadable, this,
-            [this](const QString&) { showMessage(this, kCannotReadFolder); });
+            [this](const QString&) { showMessage(this, cannotReadFolder()); });
     connect(File1_, &FileList::MouseDown, this, &Dialog4::File1_MouseDown);
     connect(Command3_, &QPushButton::clicked, this, &Dialog4::Command3_Click);
     connect(Command2_, &QPushButton::clicked, this, &Dialog4::Command2_Click);
@@ -147,7 +145,7 @@ void Dialog4::Drive1_Change() {
     const QString current = QDir::currentPath();
     const QString folder = DriveList::driveOf(current) == drive ? current : drive;
     if (!Dir1_->setPath(folder)) {
-        showMessage(this, kCannotReadDrive);
+        showMessage(this, cannotReadDrive());
         Drive1_->showDriveOf(Dir1_->Path());
         return;
     }
@@ -156,7 +154,7 @@ void Dialog4::Drive1_Change() {
 
 void Dialog4::Dir1_Change() {
     if (!File1_->setPath(Dir1_->Path())) {
-        showMessage(this, kCannotReadFolder);
+        showMessage(this, cannotReadFolder());
     }
     // A folder below another mount point lies on another drive.
     Drive1_->showDriveOf(Dir1_->Path());
@@ -165,14 +163,14 @@ void Dialog4::Dir1_Change() {
 void Dialog4::Command3_Click() {
     // With no name selected the path is the bare folder, which no loader reads.
     if (File1_->FileName().isEmpty()) {
-        showMessage(this, kCannotLoad);
+        showMessage(this, cannotLoad());
         return;
     }
     try {
         table().setBackgroundPicture(chosenFile().toStdString());
     } catch (const std::exception&) {
         // The table keeps the picture it had.
-        showMessage(this, kCannotLoad);
+        showMessage(this, cannotLoad());
     }
     describeThePicture();
 }

@@ -28,12 +28,10 @@ class Dialog4 : public SettingsDialog {
     Q_OBJECT
 
 public:
-    static inline const QString kCannotLoad =
-        QStringLiteral("Die Bilddatei kann nicht geladen werden.");
-    static inline const QString kCannotReadDrive =
-        QStringLiteral("Das Laufwerk kann nicht gelesen werden.");
-    static inline const QString kCannotReadFolder =
-        QStringLiteral("Der Ordner kann nicht gelesen werden.");
+    //: The picture dialog's messages are German in the original; in German they stay.
+    static QString cannotLoad() { return tr("Die Bilddatei kann nicht geladen werden."); }
+    static QString cannotReadDrive() { return tr("Das Laufwerk kann nicht gelesen werden."); }
+    static QString cannotReadFolder() { return tr("Der Ordner kann nicht gelesen werden."); }
     // The marker's drag carries this type only, so nothing anywhere accepts it.
     static inline const QString kMarkerType = QStringLiteral("application/x-quorvel-marker");
 

@@ -19,13 +19,13 @@ namespace {
 QString colourWords(toolkit::Colour colour) {
     switch (colour) {
         case frmOptions::kGreen:
-            return QStringLiteral("green");
+            return frmOptions::tr("green");
         case frmOptions::kBlack:
-            return QStringLiteral("black");
+            return frmOptions::tr("black");
         case frmOptions::kNavy:
-            return QStringLiteral("navy blue");
+            return frmOptions::tr("navy blue");
         case frmOptions::kDarkRed:
-            return QStringLiteral("dark red");
+            return frmOptions::tr("dark red");
         default:
             return QStringLiteral("#%1").arg(colour, 6, 16, QLatin1Char('0'));
     }
@@ -34,8 +34,8 @@ QString colourWords(toolkit::Colour colour) {
 }  // namespace
 
 frmOptions::frmOptions(table::Form1& table, QWidget* parent)
-    : SettingsDialog(table, parent, Border::ToolWindow, "frmOptions",
-                     QStringLiteral("Background color"), 2985, 2565) {
+    : SettingsDialog(table, parent, Border::ToolWindow, "frmOptions", tr("Background color"), 2985,
+                     2565) {
     auto swatch = [this](const char* name, toolkit::Colour face, int left) {
         auto* made = new SwatchButton(face, this);
         made->setObjectName(QLatin1String(name));
@@ -43,16 +43,16 @@ frmOptions::frmOptions(table::Form1& table, QWidget* parent)
         return made;
     };
     change_to_green_ = swatch("change_to_green", kGreen, 120);
-    change_to_green_->setAccessibleName(QStringLiteral("Green"));
+    change_to_green_->setAccessibleName(tr("Green"));
     // This face follows the scheme's button text; the colour it applies is black.
     change_to_black_ = swatch(
         "change_to_black",
         designColour(QApplication::palette().color(QPalette::Active, QPalette::ButtonText)), 840);
-    change_to_black_->setAccessibleName(QStringLiteral("Black"));
+    change_to_black_->setAccessibleName(tr("Black"));
     change_to_blue_ = swatch("change_to_blue", kNavy, 1560);
-    change_to_blue_->setAccessibleName(QStringLiteral("Navy blue"));
+    change_to_blue_->setAccessibleName(tr("Navy blue"));
     Command4_ = swatch("Command4", kDarkRedFace, 2280);
-    Command4_->setAccessibleName(QStringLiteral("Dark red"));
+    Command4_->setAccessibleName(tr("Dark red"));
 
     Label_backcolor_ = new QLabel(this);
     Label_backcolor_->setObjectName(QStringLiteral("Label_backcolor"));
@@ -62,7 +62,7 @@ frmOptions::frmOptions(table::Form1& table, QWidget* parent)
     Label_backcolor_->setAutoFillBackground(true);
     showSample(kGreen);
 
-    cmdOK_ = designButton(this, "cmdOK", QStringLiteral("&OK"), twipsRect(960, 1920, 1095, 375));
+    cmdOK_ = designButton(this, "cmdOK", tr("&OK"), twipsRect(960, 1920, 1095, 375));
 
     connect(change_to_green_, &QAbstractButton::clicked, this, &frmOptions::change_to_green_Click);
     connect(change_to_black_, &QAbstractButton::clicked, this, &frmOptions::change_to_black_Click);
@@ -84,7 +84,8 @@ void frmOptions::showSample(toolkit::Colour colour) {
     colours.setColor(QPalette::Window, qtColour(colour));
     colours.setColor(QPalette::WindowText, Qt::black);
     Label_backcolor_->setPalette(colours);
-    Label_backcolor_->setAccessibleName(QStringLiteral("Chosen colour: ") + colourWords(colour));
+    //: The sample field as a screen reader names it; %1 is a colour, "navy blue".
+    Label_backcolor_->setAccessibleName(tr("Chosen colour: %1").arg(colourWords(colour)));
 }
 
 void frmOptions::applyChosenColour() {

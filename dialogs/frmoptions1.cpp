@@ -35,15 +35,15 @@ constexpr std::array<CoverDesign, 4> kCovers{{
 // What each back shows, for a player who cannot see it.
 QString coverWords(std::string_view id) {
     if (id == "101") {
-        return QStringLiteral("Card back with a sword");
+        return frmOptions1::tr("Card back with a sword");
     }
     if (id == "103") {
-        return QStringLiteral("Card back with an ornament");
+        return frmOptions1::tr("Card back with an ornament");
     }
     if (id == "104") {
-        return QStringLiteral("Card back with an ornament and a solid border");
+        return frmOptions1::tr("Card back with an ornament and a solid border");
     }
-    return QStringLiteral("Card back with an ornament and a striped border");
+    return frmOptions1::tr("Card back with an ornament and a striped border");
 }
 
 bool isInput(QEvent::Type type) {
@@ -69,8 +69,7 @@ bool isInput(QEvent::Type type) {
 }  // namespace
 
 frmOptions1::frmOptions1(table::Form1& table, QWidget* parent)
-    : SettingsDialog(table, parent, Border::ToolWindow, "frmOptions1", QStringLiteral("Cover"),
-                     5220, 1995) {
+    : SettingsDialog(table, parent, Border::ToolWindow, "frmOptions1", tr("Cover"), 5220, 1995) {
     std::array<CoverButton*, 4> made{};
     for (std::size_t i = 0; i < kCovers.size(); ++i) {
         const CoverDesign& design = kCovers[i];

@@ -28,6 +28,14 @@ std::string hundredthsText(std::int64_t hundredths) {
 
 }  // namespace
 
+std::string Advice::bestLine(const HoldAdvice& advice) const {
+    return advice.bestLine();
+}
+
+std::string Advice::costLine(const HoldAdvice& advice, unsigned heldMask) const {
+    return advice.costLine(heldMask);
+}
+
 void AnalyzerAdvice::prepare() const {
     cache_.prepare();
 }

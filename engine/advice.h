@@ -14,6 +14,7 @@
 namespace quorvel::engine {
 
 class AnalyzerCache;
+class HoldAdvice;
 
 using HoldValues = std::array<HoldValue, 32>;
 
@@ -28,6 +29,11 @@ public:
     // the values cannot be had now.
     virtual std::optional<HoldValues> holdValues(const std::array<CardCode, 5>& dealt,
                                                  int bet) const = 0;
+    // The line under the buttons: the deal's best hold, and what the positions held
+    // cost when a DRAW is held back. In English here; a layer that speaks the
+    // player's language words them there, within HoldAdvice::kLineLength.
+    virtual std::string bestLine(const HoldAdvice& advice) const;
+    virtual std::string costLine(const HoldAdvice& advice, unsigned heldMask) const;
 };
 
 // The advice of the exact analyser whose tables the meters keep: no answer while

@@ -28,7 +28,7 @@ void Machine::toggleHold(int position) {
     }
     // A press of DRAW held back is forgotten: the line names the best hold again.
     if (dealAdvice_ && dealAdvice_->holdsChanged()) {
-        form_.Signatur.setCaption(dealAdvice_->bestLine());
+        form_.Signatur.setCaption(bestLine());
     }
     tellObserver([position, held = static_cast<bool>(state_.held[k])](GameObserver& observer) {
         observer.holdToggled(position, held);

@@ -61,7 +61,7 @@ void Machine::draw() {
     }
     const unsigned held = static_cast<unsigned>(state_.held.to_ulong());
     if (dealAdvice_ && !dealAdvice_->drawsWith(held)) {
-        form_.Signatur.setCaption(dealAdvice_->costLine(held));
+        form_.Signatur.setCaption(costLine(held));
         tellObserver(
             [this, held](GameObserver& observer) { observer.drawHeldBack(*dealAdvice_, held); });
         return;
@@ -93,7 +93,7 @@ void Machine::adviseDeal() {
             dealAdvice_.emplace(state_.hand, state_.bet, *values);
             // Shown before it changes, so that a screen reader hears the change.
             form_.Signatur.setVisible(true);
-            form_.Signatur.setCaption(dealAdvice_->bestLine());
+            form_.Signatur.setCaption(bestLine());
         }
     } catch (...) {
         dealAdvice_.reset();
@@ -101,6 +101,14 @@ void Machine::adviseDeal() {
     if (dealAdvice_) {
         tellObserver([this](GameObserver& observer) { observer.adviceGiven(*dealAdvice_); });
     }
+}
+
+std::string Machine::bestLine() const {
+    return advice_ ? advice_->bestLine(*dealAdvice_) : dealAdvice_->bestLine();
+}
+
+std::string Machine::costLine(unsigned held) const {
+    return advice_ ? advice_->costLine(*dealAdvice_, held) : dealAdvice_->costLine(held);
 }
 
 void Machine::endAdvice() {

@@ -188,6 +188,9 @@ private:
     // the game is given up, when Signatur shows its own words again.
     void adviseDeal();
     void endAdvice();
+    // The advice's line for the deal on the table, in the words of the advice given.
+    std::string bestLine() const;
+    std::string costLine(unsigned held) const;
 
     // Lights and pays the first winning category of the hand.
     void evaluateHand();

@@ -8,7 +8,8 @@ foreach(page IN LISTS PAGES)
     file(READ "${SOURCE_DIR}/${page}" html)
     string(REGEX MATCH "<title>([^<]*)</title>" title_match "${html}")
     set(title "${CMAKE_MATCH_1}")
-    string(REGEX REPLACE " - Quorvel Help$" "" title "${title}")
+    # " - Quorvel Help", " - Quorvel-Hilfe", ...: the help's name after the last dash.
+    string(REGEX REPLACE "^(.*) - .*$" "\\1" title "${title}")
     # Only what the reader sees: the main part, without tags or scripts.
     string(REGEX MATCH "<main>.*</main>" body "${html}")
     string(REGEX REPLACE "<script[^>]*>[^<]*</script>" " " body "${body}")

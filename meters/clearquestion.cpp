@@ -3,6 +3,7 @@
 
 #include "clearquestion.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <utility>
@@ -11,10 +12,11 @@ namespace quorvel::meters {
 
 void askBeforeClearing(QWidget& window, const QString& question, const QString& records,
                        std::function<bool(QString* problem)> clear) {
-    auto* ask =
-        new QMessageBox(QMessageBox::Question, "Quorvel", question, QMessageBox::NoButton, &window);
+    auto* ask = new QMessageBox(QMessageBox::Question, QStringLiteral("Quorvel"), question,
+                                QMessageBox::NoButton, &window);
     ask->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* clearButton = ask->addButton("Clear", QMessageBox::DestructiveRole);
+    QPushButton* clearButton = ask->addButton(QCoreApplication::translate("ClearQuestion", "Clear"),
+                                              QMessageBox::DestructiveRole);
     clearButton->setObjectName("clear");
     QPushButton* cancel = ask->addButton(QMessageBox::Cancel);
     ask->setDefaultButton(cancel);
@@ -27,10 +29,14 @@ void askBeforeClearing(QWidget& window, const QString& question, const QString& 
             }
             QString problem;
             if (!clear(&problem)) {
-                auto* failed = new QMessageBox(QMessageBox::Warning, "Quorvel",
-                                               "Quorvel could not clear " + records + ": " +
-                                                   problem + ".\n\nThey stay as they were.",
-                                               QMessageBox::Ok, &window);
+                //: %1 what was to be cleared ("the statistics"), %2 why it could not be.
+                auto* failed = new QMessageBox(
+                    QMessageBox::Warning, QStringLiteral("Quorvel"),
+                    QCoreApplication::translate(
+                        "ClearQuestion",
+                        "Quorvel could not clear %1: %2.\n\nThey stay as they were.")
+                        .arg(records, problem),
+                    QMessageBox::Ok, &window);
                 failed->setAttribute(Qt::WA_DeleteOnClose);
                 failed->open();
             }

@@ -3,6 +3,7 @@
 
 #include "creditchart.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPluginLoader>
 
@@ -14,7 +15,9 @@ namespace {
 class UnavailableChart final : public QLabel, public CreditChart {
 public:
     UnavailableChart(const QString& reason, QWidget* parent)
-        : QLabel(tr("The credit chart cannot be shown: %1").arg(reason), parent) {
+        : QLabel(QCoreApplication::translate("CreditChart", "The credit chart cannot be shown: %1")
+                     .arg(reason),
+                 parent) {
         setObjectName(QStringLiteral("creditChart"));
         setWordWrap(true);
         setAlignment(Qt::AlignCenter);

@@ -14,6 +14,7 @@
 #include "resources/resourcelibrary.h"
 
 #include "clearquestion.h"
+#include "handtext.h"
 #include "headedcells.h"
 #include "meters.h"
 
@@ -31,14 +32,16 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignR
 HighscoreWindow::HighscoreWindow(Meters& meters, QWidget* parent)
     : QWidget(parent, Qt::Window), meters_(meters) {
     setObjectName("Highscore");
-    setWindowTitle("Quorvel - Highscore");
+    setWindowTitle(tr("Quorvel - Highscore"));
     setWindowIcon(resources::tableIcon());
     setAttribute(Qt::WA_DeleteOnClose);
 
     table_ = new QTableWidget(0, 6, this);
     table_->setObjectName("highscoreList");
-    table_->setAccessibleName("Biggest wins");
-    table_->setHorizontalHeaderLabels({"#", "Win", "Hand", "Bet", "Doublings", "Time"});
+    table_->setAccessibleName(tr("Biggest wins"));
+    //: The headings of the high-score list: the place, "#".
+    table_->setHorizontalHeaderLabels(
+        {tr("#"), tr("Win"), tr("Hand"), tr("Bet"), tr("Doublings"), tr("Time")});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -55,9 +58,9 @@ HighscoreWindow::HighscoreWindow(Meters& meters, QWidget* parent)
     place_->setObjectName("recordsPlace");
     place_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     place_->setWordWrap(true);
-    clear_ = new QPushButton("Clear...", this);
+    clear_ = new QPushButton(tr("Clear..."), this);
     clear_->setObjectName("clearHighscores");
-    clear_->setToolTip("Clear the high scores of every session");
+    clear_->setToolTip(tr("Clear the high scores of every session"));
     connect(clear_, &QPushButton::clicked, this, &HighscoreWindow::clearHighscores_Click);
 
     auto* bottom = new QHBoxLayout;
@@ -89,11 +92,7 @@ void HighscoreWindow::refresh() {
     table_->setRowCount(static_cast<int>(list.size()));
     for (int row = 0; row < static_cast<int>(list.size()); ++row) {
         const engine::Highscore& entry = list[static_cast<std::size_t>(row)];
-        const QString hand =
-            entry.hand ? QString::fromUtf8(
-                             engine::categoryName(*entry.hand).data(),
-                             static_cast<qsizetype>(engine::categoryName(*entry.hand).size()))
-                       : QString();
+        const QString hand = entry.hand ? handText(*entry.hand) : QString();
         // Wins of many days stand together: each with its day.
         const QDateTime when = QDateTime::fromSecsSinceEpoch(
             std::chrono::duration_cast<std::chrono::seconds>(entry.when.time_since_epoch())
@@ -104,24 +103,27 @@ void HighscoreWindow::refresh() {
         table_->setItem(row, 3, cell(QString::number(entry.bet)));
         // Gamble turns won before the win was taken: 2 means four times the pay.
         table_->setItem(row, 4, cell(QString::number(entry.doublings)));
-        table_->setItem(row, 5, cell(when.toString("yyyy-MM-dd HH:mm:ss")));
+        table_->setItem(row, 5, cell(when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
     }
     nameCellsByHeadings(*table_);
-    highest_->setText(QString("Highest credit balance: %1").arg(all.highestCredits));
+    highest_->setText(tr("Highest credit balance: %1").arg(all.highestCredits));
 
     const saved::Records& records = meters_.records();
     if (!records.keepsFiles() || records.highscoresSessionOnly()) {
-        place_->setText("The high scores are kept while Quorvel runs, and are not saved.");
+        place_->setText(tr("The high scores are kept while Quorvel runs, and are not saved."));
     } else {
-        place_->setText("Saved in " + records.highscoresPath());
+        //: %1 is the file's path.
+        place_->setText(tr("Saved in %1").arg(records.highscoresPath()));
     }
 }
 
 void HighscoreWindow::clearHighscores_Click() {
     askBeforeClearing(*this,
-                      "Clear the high scores of all sessions, and the highest credit balance?\n\n"
-                      "The statistics stay as they are. What is cleared cannot be brought back.",
-                      "the high scores", [this](QString* problem) {
+                      tr("Clear the high scores of all sessions, and the highest credit "
+                         "balance?\n\nThe statistics stay as they are. What is cleared cannot be "
+                         "brought back."),
+                      //: What could not be cleared, in "Quorvel could not clear %1: ...".
+                      tr("the high scores"), [this](QString* problem) {
                           if (detached_) {
                               return true;
                           }

@@ -23,6 +23,7 @@
 
 #include "clearquestion.h"
 #include "creditchart.h"
+#include "handtext.h"
 #include "headedcells.h"
 #include "meters.h"
 
@@ -30,14 +31,22 @@ namespace quorvel::meters {
 namespace {
 
 // Shown in place of a strategy figure when the analysis behind it could not be made.
-constexpr const char* kUnavailable = "unavailable";
+QString unavailable() {
+    return StatisticsWindow::tr("unavailable");
+}
+
+// A figure with its decimals, as the player's language writes it: "97.30", "97,30".
+QString decimal(double value, int decimals) {
+    return QLocale().toString(value, 'f', decimals);
+}
 
 // The design's screen is 1024 x 768: with the title bar and frame a window manager
 // draws around it, the window still fits there whole, with room to spare.
 constexpr QSize kWindowSize{960, 640};
 
 QString percent(double rate) {
-    return QString::number(rate * 100, 'f', 2) + " %";
+    //: A rate in per cent; %1 is the number, written as the language writes it.
+    return StatisticsWindow::tr("%1 %").arg(decimal(rate * 100, 2));
 }
 
 // Won per coin bet, or a dash before the first bet.
@@ -54,15 +63,14 @@ QLabel* columnHeading(const QString& text) {
 // Each box's columns: the figure, this session, every session.
 QGridLayout* figureGrid(QWidget* box) {
     auto* grid = new QGridLayout(box);
-    grid->addWidget(columnHeading("This session"), 0, 1);
-    grid->addWidget(columnHeading("All sessions"), 0, 2);
+    grid->addWidget(columnHeading(StatisticsWindow::tr("This session")), 0, 1);
+    grid->addWidget(columnHeading(StatisticsWindow::tr("All sessions")), 0, 2);
     grid->setColumnStretch(0, 1);
     return grid;
 }
 
 QString categoryText(engine::Category category) {
-    const std::string_view name = engine::categoryName(category);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return handText(category);
 }
 
 }  // namespace
@@ -74,45 +82,45 @@ QString allSessionsName(const QString& name) {
 StatisticsWindow::StatisticsWindow(Meters& meters, AdviceSwitch advice, QWidget* parent)
     : QWidget(parent, Qt::Window), meters_(meters), adviceDoor_(std::move(advice)) {
     setObjectName("Statistics");
-    setWindowTitle("Quorvel - Statistics");
+    setWindowTitle(tr("Quorvel - Statistics"));
     setWindowIcon(resources::tableIcon());
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* machineBox = new QGroupBox("Machine", this);
+    auto* machineBox = new QGroupBox(tr("Machine"), this);
     auto* machineGrid = figureGrid(machineBox);
-    addFigure(machineGrid, 1, "Games", "games");
-    addFigure(machineGrid, 2, "Coins bet", "coinsBet");
-    addFigure(machineGrid, 3, "Coins won", "coinsWon");
-    addFigure(machineGrid, 4, "Net", "net");
-    addFigure(machineGrid, 5, "Return", "actualReturn");
-    addFigure(machineGrid, 6, "Biggest win", "biggestWin");
+    addFigure(machineGrid, 1, tr("Games"), "games");
+    addFigure(machineGrid, 2, tr("Coins bet"), "coinsBet");
+    addFigure(machineGrid, 3, tr("Coins won"), "coinsWon");
+    addFigure(machineGrid, 4, tr("Net"), "net");
+    addFigure(machineGrid, 5, tr("Return"), "actualReturn");
+    addFigure(machineGrid, 6, tr("Biggest win"), "biggestWin");
 
-    auto* gambleBox = new QGroupBox("Gamble", this);
+    auto* gambleBox = new QGroupBox(tr("Gamble"), this);
     auto* gambleGrid = figureGrid(gambleBox);
-    addFigure(gambleGrid, 1, "Turns won", "gambleWon");
-    addFigure(gambleGrid, 2, "Turns lost", "gambleLost");
-    addFigure(gambleGrid, 3, "Longest streak in one gamble", "longestStreak");
+    addFigure(gambleGrid, 1, tr("Turns won"), "gambleWon");
+    addFigure(gambleGrid, 2, tr("Turns lost"), "gambleLost");
+    addFigure(gambleGrid, 3, tr("Longest streak in one gamble"), "longestStreak");
 
-    auto* strategyBox = new QGroupBox("Strategy", this);
+    auto* strategyBox = new QGroupBox(tr("Strategy"), this);
     auto* strategyGrid = figureGrid(strategyBox);
-    addFigure(strategyGrid, 1, "Holds rated", "ratedGames");
-    addFigure(strategyGrid, 2, "Holds that cost value", "costlyHolds");
-    addFigure(strategyGrid, 3, "Expected credits they cost", "creditsCost");
-    addFigure(strategyGrid, 4, "Last hold: yours / best", "lastHold", false);
-    addFigure(strategyGrid, 5, "Your holds' return", "heldReturn");
-    addFigure(strategyGrid, 6, "Holds corrected after advice", "correctedAfterAdvice");
-    addFigure(strategyGrid, 7, "Holds kept against advice", "keptAgainstAdvice");
+    addFigure(strategyGrid, 1, tr("Holds rated"), "ratedGames");
+    addFigure(strategyGrid, 2, tr("Holds that cost value"), "costlyHolds");
+    addFigure(strategyGrid, 3, tr("Expected credits they cost"), "creditsCost");
+    addFigure(strategyGrid, 4, tr("Last hold: yours / best"), "lastHold", false);
+    addFigure(strategyGrid, 5, tr("Your holds' return"), "heldReturn");
+    addFigure(strategyGrid, 6, tr("Holds corrected after advice"), "correctedAfterAdvice");
+    addFigure(strategyGrid, 7, tr("Holds kept against advice"), "keptAgainstAdvice");
     // The same for every session: one value across both columns.
-    strategyGrid->addWidget(new QLabel("Perfect play at 5 coins"), 8, 0);
+    strategyGrid->addWidget(new QLabel(tr("Perfect play at 5 coins")), 8, 0);
     strategyGrid->addWidget(addValue(nullptr, 0, 0, "perfectReturn5"), 8, 1, 1, 2);
-    strategyGrid->addWidget(new QLabel("Perfect play at 1 to 4 coins"), 9, 0);
+    strategyGrid->addWidget(new QLabel(tr("Perfect play at 1 to 4 coins")), 9, 0);
     strategyGrid->addWidget(addValue(nullptr, 0, 0, "perfectReturn1"), 9, 1, 1, 2);
-    adviceSwitch_ = new QCheckBox("Advise me before each draw", strategyBox);
+    adviceSwitch_ = new QCheckBox(tr("Advise me before each draw"), strategyBox);
     adviceSwitch_->setObjectName("adviceSwitch");
     adviceSwitch_->setToolTip(
-        "From the next deal on, the line under the table's buttons names the best hold "
-        "and what it is worth per coin bet, and a first DRAW with a hold worth less is "
-        "held back to tell you what it costs");
+        tr("From the next deal on, the line under the table's buttons names the best hold "
+           "and what it is worth per coin bet, and a first DRAW with a hold worth less is "
+           "held back to tell you what it costs"));
     adviceSwitch_->setEnabled(adviceDoor_.isOn && adviceDoor_.turn);
     connect(adviceSwitch_, &QCheckBox::clicked, this, &StatisticsWindow::adviceSwitch_Click);
     // Only as wide as its words: a click beside them changes nothing.
@@ -120,8 +128,9 @@ StatisticsWindow::StatisticsWindow(Meters& meters, AdviceSwitch advice, QWidget*
 
     hands_ = new QTableWidget(static_cast<int>(engine::kCategories.size()), 5, this);
     hands_->setObjectName("hitsTable");
-    hands_->setAccessibleName("Hands: hits and expected hits");
-    hands_->setHorizontalHeaderLabels({"Hand", "Hits", "Expected", "All hits", "All expected"});
+    hands_->setAccessibleName(tr("Hands: hits and expected hits"));
+    hands_->setHorizontalHeaderLabels(
+        {tr("Hand"), tr("Hits"), tr("Expected"), tr("All hits"), tr("All expected")});
     hands_->verticalHeader()->hide();
     // All nine hands at once, without scrolling.
     hands_->verticalHeader()->setDefaultSectionSize(hands_->fontMetrics().height() + 6);
@@ -142,7 +151,7 @@ StatisticsWindow::StatisticsWindow(Meters& meters, AdviceSwitch advice, QWidget*
     }
 
     chart_ = makeCreditChart(this);
-    chart_->widget()->setAccessibleName("Credit balance chart");
+    chart_->widget()->setAccessibleName(tr("Credit balance chart"));
 
     // Two columns, so that the window is wider than high, as the screen is: the
     // figures on the left, the hands and the chart, which takes the room left, on the
@@ -152,9 +161,9 @@ StatisticsWindow::StatisticsWindow(Meters& meters, AdviceSwitch advice, QWidget*
     place_->setObjectName("recordsPlace");
     place_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     place_->setWordWrap(true);
-    clear_ = new QPushButton("Clear...", this);
+    clear_ = new QPushButton(tr("Clear..."), this);
     clear_->setObjectName("clearStatistics");
-    clear_->setToolTip("Clear the statistics of this session and of every other");
+    clear_->setToolTip(tr("Clear the statistics of this session and of every other"));
     connect(clear_, &QPushButton::clicked, this, &StatisticsWindow::clearStatistics_Click);
 
     auto* left = new QVBoxLayout;
@@ -289,10 +298,11 @@ void StatisticsWindow::refreshMachine() {
     const saved::Records& records = meters_.records();
     if (!records.keepsFiles() || records.statisticsSessionOnly()) {
         place_->setText(
-            "The statistics of all sessions are kept while Quorvel runs, and are "
-            "not saved.");
+            tr("The statistics of all sessions are kept while Quorvel runs, and are "
+               "not saved."));
     } else {
-        place_->setText("All sessions are saved in " + records.statisticsPath());
+        //: %1 is the file's path.
+        place_->setText(tr("All sessions are saved in %1").arg(records.statisticsPath()));
     }
 }
 
@@ -305,17 +315,17 @@ void StatisticsWindow::refreshStrategy() {
         // What was rated before the analyser failed would read as the whole run.
         for (const char* name :
              {"ratedGames", "costlyHolds", "creditsCost", "lastHold", "heldReturn"}) {
-            set(name, kUnavailable);
+            set(name, unavailable());
         }
     } else {
         const engine::StrategyMeter& meter = s.strategy();
         set("ratedGames", QString::number(meter.gamesRated));
         set("costlyHolds", QString::number(meter.costlyHolds));
-        set("creditsCost", QString::number(meter.creditsCost, 'f', 2));
-        set("lastHold",
-            meter.gamesRated > 0
-                ? QString("%1 / %2").arg(meter.lastHeld, 0, 'f', 2).arg(meter.lastBest, 0, 'f', 2)
-                : QString("-"));
+        set("creditsCost", decimal(meter.creditsCost, 2));
+        set("lastHold", meter.gamesRated > 0
+                            ? QStringLiteral("%1 / %2").arg(decimal(meter.lastHeld, 2),
+                                                            decimal(meter.lastBest, 2))
+                            : QStringLiteral("-"));
         set("heldReturn", s.coinsBet() > 0
                               ? percent(meter.heldValue / static_cast<double>(s.coinsBet()))
                               : QString("-"));
@@ -329,7 +339,7 @@ void StatisticsWindow::refreshStrategy() {
     set("allKeptAgainstAdvice", QString::number(all.keptAgainstAdvice));
     set("allRatedGames", QString::number(all.holdsRated));
     set("allCostlyHolds", QString::number(all.costlyHolds));
-    set("allCreditsCost", QString::number(all.creditsCost, 'f', 2));
+    set("allCreditsCost", decimal(all.creditsCost, 2));
     set("allHeldReturn", all.coinsBet > 0
                              ? percent(all.heldValue / static_cast<double>(all.coinsBet))
                              : QString("-"));
@@ -337,13 +347,13 @@ void StatisticsWindow::refreshStrategy() {
     auto perfectPlay = [this](int bet) {
         switch (meters_.analysis().perfectPlayStatus()) {
             case engine::AnalyzerCache::Status::Computing:
-                return QString("computing...");
+                return tr("computing...");
             case engine::AnalyzerCache::Status::Failed:
-                return QString(kUnavailable);
+                return unavailable();
             case engine::AnalyzerCache::Status::Ready:
                 break;
         }
-        return QString::number(meters_.analysis().perfectPlay(bet).returnRate * 100, 'f', 4) + " %";
+        return tr("%1 %").arg(decimal(meters_.analysis().perfectPlay(bet).returnRate * 100, 4));
     };
     set("perfectReturn5", perfectPlay(5));
     set("perfectReturn1", perfectPlay(1));
@@ -361,15 +371,15 @@ void StatisticsWindow::refreshHands() {
     // Perfect play's hits in as many games at the same bets; games at bet b are gamesAt(b).
     auto expected = [&](std::size_t hand, const auto& gamesAt) {
         if (status != engine::AnalyzerCache::Status::Ready) {
-            return status == engine::AnalyzerCache::Status::Failed ? QString(kUnavailable)
-                                                                   : QString("...");
+            return status == engine::AnalyzerCache::Status::Failed ? unavailable()
+                                                                   : QStringLiteral("...");
         }
         double sum = 0;
         for (int bet = engine::kMinBet; bet <= engine::kMaxBet; ++bet) {
             sum += static_cast<double>(gamesAt(bet)) *
                    meters_.analysis().perfectPlay(bet).probabilities[hand];
         }
-        return QString::number(sum, 'f', 2);
+        return decimal(sum, 2);
     };
     for (std::size_t i = 0; i < engine::kCategories.size(); ++i) {
         const int row = static_cast<int>(i);
@@ -393,15 +403,17 @@ void StatisticsWindow::refreshChart() {
     }
     chart_->setBalance(points);
     // The chart in words, for a player who cannot see its line.
-    QString summary = "No game played yet.";
+    QString summary = tr("No game played yet.");
     if (history.size() > 1) {
         const auto [lowest, highest] = std::minmax_element(history.begin(), history.end());
         const std::size_t games = history.size() - 1;
-        summary = QString(
-                      "The credits after each of %1 %2: from %3 to %4, lowest %5, "
-                      "highest %6.")
+        //: The credit chart in words: %1 games, from %2 to %3 credits, the lowest %4,
+        //: the highest %5.
+        summary = (games == 1 ? tr("The credits after each of %1 game: from %2 to %3, lowest "
+                                   "%4, highest %5.")
+                              : tr("The credits after each of %1 games: from %2 to %3, lowest "
+                                   "%4, highest %5."))
                       .arg(games)
-                      .arg(games == 1 ? "game" : "games")
                       .arg(history.front())
                       .arg(history.back())
                       .arg(*lowest)
@@ -416,9 +428,11 @@ void StatisticsWindow::refreshChart() {
 
 void StatisticsWindow::clearStatistics_Click() {
     askBeforeClearing(*this,
-                      "Clear the statistics of this session and of all earlier sessions?\n\n"
-                      "The high scores stay as they are. What is cleared cannot be brought back.",
-                      "the statistics", [this](QString* problem) {
+                      tr("Clear the statistics of this session and of all earlier sessions?\n\n"
+                         "The high scores stay as they are. What is cleared cannot be brought "
+                         "back."),
+                      //: What could not be cleared, in "Quorvel could not clear %1: ...".
+                      tr("the statistics"), [this](QString* problem) {
                           if (detached_) {
                               return true;
                           }

@@ -10,6 +10,7 @@
 #include <QPluginLoader>
 #include <QPointer>
 
+#include "languages/languages.h"
 #include "ui/pluginfolder.h"
 #include "ui/twips.h"
 
@@ -81,7 +82,7 @@ QStringList browserPluginFolders() {
 HelpPages helpPages() {
     const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath() +
                                               QStringLiteral("/../share/quorvel"));
-    const QDir folder(helpFolder(QDir::currentPath(), installed));
+    const QDir folder(helpFolder(QDir::currentPath(), installed, languages::helpFolder()));
     return {folder.filePath(QStringLiteral("index.html")),
             folder.filePath(QStringLiteral("search.html"))};
 }

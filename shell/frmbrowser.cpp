@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <array>
 
+#include "languages/languages.h"
 #include "resources/resourcelibrary.h"
 #include "toolkit/picturenames.h"
 #include "ui/twips.h"
@@ -37,17 +38,26 @@ constexpr int kAddressLeft = 45, kAddressTop = 360, kAddressWidth = 3795, kAddre
 constexpr int kLeft = 3060, kTop = 3345, kWidth = 6540, kHeight = 5130;
 constexpr int kTimerIntervalMs = 5;
 
+// Each button's key, its tooltip (German in the original, and in English too) and
+// what a screen reader calls it.
 struct ToolButton {
     const char* key;
     const char* toolTip;
+    const char* name;
 };
 constexpr std::array<ToolButton, 6> kToolButtons{{
-    {"Back", "Zurück"},
-    {"Forward", "Vorwärts"},
-    {"Stop", "Abbrechen"},
-    {"Refresh", "Aktualisieren"},
-    {"Home", "Startseite"},
-    {"Search", "Suchen"},
+    {"Back", QT_TRANSLATE_NOOP("quorvel::shell::frmBrowser", "Zurück"),
+     QT_TRANSLATE_NOOP("quorvel::shell::frmBrowser", "Back")},
+    {"Forward", QT_TRANSLATE_NOOP("quorvel::shell::frmBrowser", "Vorwärts"),
+     QT_TRANSLATE_NOOP("quorvel::shell::frmBrowser", "Forward")},
+    {"Stop", QT_TRANSLATE_NOOP("quorvel::shell::frmBrowser", "Abbrechen"),
+     QT_TRANSLATE_NOOP("quorvel::shell::frmBrowser", "Stop")},
+    {"Refresh", QT_TRANSLATE_NOOP("quorvel::shell::frmBrowser", "Aktualisieren"),
+     QT_TRANSLATE_NOOP("quorvel::shell::frmBrowser", "Refresh")},
+    {"Home", QT_TRANSLATE_NOOP("quorvel::shell::frmBrowser", "Startseite"),
+     QT_TRANSLATE_NOOP("quorvel::shell::frmBrowser", "Home")},
+    {"Search", QT_TRANSLATE_NOOP("quorvel::shell::frmBrowser", "Suchen"),
+     QT_TRANSLATE_NOOP("quorvel::shell::frmBrowser", "Search")},
 }};
 
 // Failures of the component leave the window as it was; the handler goes on.
@@ -87,9 +97,9 @@ frmBrowser::frmBrowser(std::unique_ptr<WebBrowser> browser, QWidget* parent)
     lblAddress->setGeometry(twipsRect(kLabelLeft, kLabelTop, kLabelWidth, kLabelHeight));
     lblAddress->setBuddy(cboAddress);
     cboAddress->setObjectName(QStringLiteral("cboAddress"));
-    cboAddress->setAccessibleName(QStringLiteral("Address"));
+    cboAddress->setAccessibleName(tr("Address"));
     cboAddress->setEditable(true);
-    cboAddress->lineEdit()->setAccessibleName(QStringLiteral("Address"));
+    cboAddress->lineEdit()->setAccessibleName(tr("Address"));
     // The list holds the start address only; what is typed is opened, not listed,
     // and not completed from the list either.
     cboAddress->setInsertPolicy(QComboBox::NoInsert);
@@ -132,11 +142,11 @@ void frmBrowser::buildToolBar() {
             QString());
         action->setObjectName(QLatin1String(button.key));
         action->setData(QLatin1String(button.key));
-        action->setToolTip(QString::fromUtf8(button.toolTip));
+        action->setToolTip(frmBrowser::tr(button.toolTip));
         if (QWidget* widget = tbToolBar->widgetForAction(action)) {
             widget->setFixedSize(31, 30);
             // Only a picture and a German tooltip show; a screen reader says its job.
-            widget->setAccessibleName(QLatin1String(button.key));
+            widget->setAccessibleName(frmBrowser::tr(button.name));
         }
     }
     connect(tbToolBar, &QToolBar::actionTriggered, this, &frmBrowser::tbToolBar_ButtonClick);
@@ -155,7 +165,7 @@ void frmBrowser::setCaption(const QString& caption) {
 }
 
 void frmBrowser::Form_Load() {
-    windowTitle_ = QStringLiteral("Quorvel - Helpbrowser");
+    windowTitle_ = tr("Quorvel - Helpbrowser");
     ignoringFailures([this] { show(); });
     ignoringFailures([this] { tbToolBar->update(); });
     ignoringFailures([this] { Form_Resize(); });
@@ -164,8 +174,8 @@ void frmBrowser::Form_Load() {
         // help that helpPages finds: a desktop's launcher starts the game in the
         // home folder, which has no help.
         const QString pagesFolder = QFileInfo(helpPages().home).path();
-        StartingAddress =
-            startingAddress(helpFolder(File1->property("Path").toString(), pagesFolder));
+        StartingAddress = startingAddress(
+            helpFolder(File1->property("Path").toString(), pagesFolder, languages::helpFolder()));
     });
     ignoringFailures([this] {
         const int top = kLabelTop + kLabelHeight + 15;
@@ -200,7 +210,7 @@ void frmBrowser::timTimer_Timer() {
     // A component that cannot tell counts as idle, so the timer does not poll it forever.
     ignoringFailures([&] { busy = brwWebBrowser_->Busy(); });
     if (busy) {
-        setCaption(QStringLiteral("Processing..."));
+        setCaption(tr("Processing..."));
     } else {
         timTimer->stop();
         setCaption(windowTitle_);

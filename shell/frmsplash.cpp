@@ -79,21 +79,27 @@ frmSplash::frmSplash(Windows& windows)
     Image1->setObjectName(QStringLiteral("Image1(101)"));
     Image1->setAccessibleName(QStringLiteral("Quorvel"));
     Image1->setAccessibleDescription(
-        QStringLiteral("The logo: the word QUORVEL in raised silver letters on black"));
+        tr("The logo: the word QUORVEL in raised silver letters on black"));
     Image1->setGeometry(twipsRect(120, 240, 4545, 960));
 
-    Version = designLabel(Frame1, "Version", QString::fromLatin1(version::kStartScreenLine),
-                          twipsRect(240, 2520, 3015, 255));
+    //: The start screen's version line; it names the language the program speaks, in
+    //: that language: "Version 1.55 - Deutsch".
+    Version =
+        designLabel(Frame1, "Version",
+                    tr("Version %1 - English").arg(QLatin1String(version::kStartScreenRelease)),
+                    twipsRect(240, 2520, 3015, 255));
     Maker = designLabel(Frame1, "Maker", tr("Made by the Quorvel team"),
                         twipsRect(240, 2760, 4695, 255));
     Label1 = designLabel(Frame1, "Label1",
-                         QStringLiteral("Only playable with screenresoulution: 1024x786"),
+                         //: The design's note, spelling slips and all; a translation
+                         //: may set them right.
+                         tr("Only playable with screenresoulution: 1024x786"),
                          twipsRect(240, 3240, 4095, 255));
 
-    Command2 = designButton(Frame1, "Command2", QStringLiteral("HELP"),
-                            twipsRect(4800, 2640, 1455, 375), smallFont());
+    Command2 =
+        designButton(Frame1, "Command2", tr("HELP"), twipsRect(4800, 2640, 1455, 375), smallFont());
     // START is of the graphical style: its face is its own green, flat.
-    Command1 = designButton<FlatColourButton>(Frame1, "Command1", QStringLiteral("START"),
+    Command1 = designButton<FlatColourButton>(Frame1, "Command1", tr("START"),
                                               twipsRect(4800, 3120, 1455, 375), smallFont());
     QPalette green = Command1->palette();
     green.setColor(QPalette::Button, QColor(0x00, 0xC0, 0x00));

@@ -32,7 +32,7 @@ frmSplash1::frmSplash1(Windows& windows)
       Picture1(new QWidget(this)),
       Image1(new QLabel(Picture1)) {
     setObjectName(QStringLiteral("frmSplash1"));
-    setWindowTitle(QStringLiteral("Info Box"));
+    setWindowTitle(tr("Info Box"));
     setWindowIcon(resources::infoIcon());
     move(px(kLeft), px(kTop));
     setFixedSize(px(kWidth), px(kHeight));
@@ -48,12 +48,12 @@ frmSplash1::frmSplash1(Windows& windows)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Quorvel"));
     Image1->setAccessibleDescription(
-        QStringLiteral("The logo: the word QUORVEL in raised silver letters on black"));
+        tr("The logo: the word QUORVEL in raised silver letters on black"));
     Image1->setGeometry(twipsRect(240, 120, 3270, 525));
     Image1->setPixmap(resources::picture(toolkit::pictures::kInfoLogo, devicePixelRatioF()));
 
-    Command1 = designButton(this, "Command1", QStringLiteral("OK"), twipsRect(6840, 120, 1095, 375),
-                            smallFont());
+    Command1 =
+        designButton(this, "Command1", tr("OK"), twipsRect(6840, 120, 1095, 375), smallFont());
     connect(Command1, &QPushButton::clicked, this, &frmSplash1::Command1_Click);
 
     Label2 = designLabel(this, "Label2", QString::fromLatin1(version::kInfoBoxLine),

@@ -28,15 +28,18 @@ QUrl addressUrl(const QString& address, const QString& currentFolder) {
     return QUrl::fromLocalFile(QDir::cleanPath(QDir(currentFolder).absoluteFilePath(text)));
 }
 
-QString helpFolder(const QString& currentFolder, const QString& installedFolder) {
+QString helpFolder(const QString& currentFolder, const QString& installedFolder,
+                   const QString& language) {
     const QString start = QStringLiteral("index.html");
-    if (QFileInfo(QDir(currentFolder), start).isFile()) {
-        return currentFolder;
+    QString folder = currentFolder;
+    if (!QFileInfo(QDir(currentFolder), start).isFile() && !installedFolder.isEmpty() &&
+        QFileInfo(QDir(installedFolder), start).isFile()) {
+        folder = installedFolder;
     }
-    if (!installedFolder.isEmpty() && QFileInfo(QDir(installedFolder), start).isFile()) {
-        return installedFolder;
+    if (!language.isEmpty() && QFileInfo(QDir(folder).filePath(language), start).isFile()) {
+        return QDir(folder).filePath(language);
     }
-    return currentFolder;
+    return folder;
 }
 
 namespace {

@@ -19,7 +19,10 @@ QUrl addressUrl(const QString& address, const QString& currentFolder);
 
 // The folder of the help pages: the current folder when it holds "index.html",
 // else the installed help beside the program, else the current folder anyway.
-QString helpFolder(const QString& currentFolder, const QString& installedFolder);
+// In a language other than English, its folder below that one ("de"), where it has
+// its own start page.
+QString helpFolder(const QString& currentFolder, const QString& installedFolder,
+                   const QString& language = {});
 
 // Whether an address is one of the help's own pages: a local file in the help folder
 // or below it (links followed through, so a link cannot lead out), or the start page

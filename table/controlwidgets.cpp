@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "designtext.h"
 #include "tableaccessibility.h"
 #include "tablefonts.h"
 
@@ -29,19 +30,16 @@ QPixmap drawnPicture(PictureStore& store, const toolkit::PictureRef& picture, do
 }
 
 LabelWidget::LabelWidget(const toolkit::Label& label, QWidget* parent)
-    : QWidget(parent),
-      label_(label),
-      text_(QString::fromStdString(label.Caption())),
-      foreColor_(foreColor()) {
+    : QWidget(parent), label_(label), text_(shownText(label.Caption())), foreColor_(foreColor()) {
     installTableAccessibility();
     setObjectName(QString::fromStdString(label.qualifiedName()));
-    setToolTip(QString::fromStdString(label.ToolTipText()));
+    setToolTip(shownText(label.ToolTipText()));
 }
 
 void LabelWidget::sync(toolkit::Property property) {
     if (property == toolkit::Property::Caption) {
         const QString before = text_;
-        text_ = QString::fromStdString(label_.Caption());
+        text_ = shownText(label_.Caption());
         if (text_ != before) {
             captionChanged(*this);
         }

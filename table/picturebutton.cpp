@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "designtext.h"
 #include "tableaccessibility.h"
 
 namespace quorvel::table {
@@ -29,8 +30,8 @@ PictureButton::PictureButton(const toolkit::CommandButton& button, PictureStore&
                              QWidget* parent)
     : QAbstractButton(parent), button_(button), store_(store), style_(style) {
     setObjectName(QString::fromStdString(button.qualifiedName()));
-    setText(QString::fromStdString(button.Caption()));
-    setToolTip(QString::fromStdString(button.ToolTipText()));
+    setText(shownText(button.Caption()));
+    setToolTip(shownText(button.ToolTipText()));
     if (style == Style::Table) {
         // Tab reaches the table's buttons and Space presses them, as any button's;
         // the focus mark shows only once the keyboard has moved the focus.
@@ -84,7 +85,7 @@ QString PictureButton::shownPicture() const {
 void PictureButton::sync(toolkit::Property property) {
     switch (property) {
         case toolkit::Property::Caption:
-            setText(QString::fromStdString(button_.Caption()));
+            setText(shownText(button_.Caption()));
             break;
         case toolkit::Property::Picture:
             render();

@@ -151,8 +151,13 @@ bool jpegIsComplete(QFile& file) {
 
 toolkit::PictureRef PictureStore::resource(std::string_view name) {
     if (!resources::hasPicture(qtString(name))) {
-        throw toolkit::PictureError("The program carries no picture named \"" + std::string(name) +
-                                    "\".");
+        // A fault the player is told of, when a game cannot go on without it.
+        //: %1 is a picture's name, "HERZACE".
+        throw toolkit::PictureError(
+            QCoreApplication::translate("PictureStore",
+                                        "The program carries no picture named \"%1\".")
+                .arg(qtString(name))
+                .toStdString());
     }
     return toolkit::PictureRef::resource(std::string(name));
 }

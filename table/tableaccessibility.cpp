@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <array>
 #include <string_view>
 
@@ -29,15 +30,20 @@ struct PaytableLine {
     Category category;
 };
 constexpr std::array<PaytableLine, 9> kPaytable{{
-    {"Label_royalflush", "Wert_rf", "Royal flush", Category::RoyalFlush},
-    {"Label_straightflush", "wert_sf", "Straight flush", Category::StraightFlush},
-    {"Label_4ofakind", "Wert_4k", "Four of a kind", Category::FourOfAKind},
-    {"Label_fullhouse", "Wert_fh", "Full house", Category::FullHouse},
-    {"Label_flush", "Wert_fl", "Flush", Category::Flush},
-    {"Label_straight", "Wert_st", "Straight", Category::Straight},
-    {"Label_3ofakind", "Wert_3k", "Three of a kind", Category::ThreeOfAKind},
-    {"Label_twopairs", "Wert_tp", "Two pairs", Category::TwoPairs},
-    {"Label_prjorbetter", "Wert_pr", "Pair of jacks or better", Category::JacksOrBetter},
+    {"Label_royalflush", "Wert_rf", QT_TRANSLATE_NOOP("Table", "Royal flush"),
+     Category::RoyalFlush},
+    {"Label_straightflush", "wert_sf", QT_TRANSLATE_NOOP("Table", "Straight flush"),
+     Category::StraightFlush},
+    {"Label_4ofakind", "Wert_4k", QT_TRANSLATE_NOOP("Table", "Four of a kind"),
+     Category::FourOfAKind},
+    {"Label_fullhouse", "Wert_fh", QT_TRANSLATE_NOOP("Table", "Full house"), Category::FullHouse},
+    {"Label_flush", "Wert_fl", QT_TRANSLATE_NOOP("Table", "Flush"), Category::Flush},
+    {"Label_straight", "Wert_st", QT_TRANSLATE_NOOP("Table", "Straight"), Category::Straight},
+    {"Label_3ofakind", "Wert_3k", QT_TRANSLATE_NOOP("Table", "Three of a kind"),
+     Category::ThreeOfAKind},
+    {"Label_twopairs", "Wert_tp", QT_TRANSLATE_NOOP("Table", "Two pairs"), Category::TwoPairs},
+    {"Label_prjorbetter", "Wert_pr", QT_TRANSLATE_NOOP("Table", "Pair of jacks or better"),
+     Category::JacksOrBetter},
 }};
 
 // A display: its caption's label, its value's label and what it counts.
@@ -47,14 +53,28 @@ struct Display {
     const char* words;
 };
 constexpr std::array<Display, 3> kDisplays{{
-    {"Label_credits", "Wert_cr", "Credits"},
-    {"Label_win", "Wert_of_win", "Win"},
-    {"Label_bet", "Wert_of_bet", "Bet"},
+    {"Label_credits", "Wert_cr", QT_TRANSLATE_NOOP("Table", "Credits")},
+    {"Label_win", "Wert_of_win", QT_TRANSLATE_NOOP("Table", "Win")},
+    {"Label_bet", "Wert_of_bet", QT_TRANSLATE_NOOP("Table", "Bet")},
 }};
 
-constexpr std::array<const char*, 4> kSuits = {"hearts", "diamonds", "spades", "clubs"};
-constexpr std::array<const char*, 13> kRanks = {"Ace", "King", "Queen", "Jack", "10", "9", "8",
-                                                "7",   "6",    "5",     "4",    "3",  "2"};
+// The suits in the order of the codes, and the ranks from the ace down.
+constexpr std::array<const char*, 4> kSuits = {
+    QT_TRANSLATE_NOOP("Table", "hearts"), QT_TRANSLATE_NOOP("Table", "diamonds"),
+    QT_TRANSLATE_NOOP("Table", "spades"), QT_TRANSLATE_NOOP("Table", "clubs")};
+constexpr std::array<const char*, 13> kRanks = {
+    QT_TRANSLATE_NOOP("Table", "Ace"),   QT_TRANSLATE_NOOP("Table", "King"),
+    QT_TRANSLATE_NOOP("Table", "Queen"), QT_TRANSLATE_NOOP("Table", "Jack"),
+    QT_TRANSLATE_NOOP("Table", "10"),    QT_TRANSLATE_NOOP("Table", "9"),
+    QT_TRANSLATE_NOOP("Table", "8"),     QT_TRANSLATE_NOOP("Table", "7"),
+    QT_TRANSLATE_NOOP("Table", "6"),     QT_TRANSLATE_NOOP("Table", "5"),
+    QT_TRANSLATE_NOOP("Table", "4"),     QT_TRANSLATE_NOOP("Table", "3"),
+    QT_TRANSLATE_NOOP("Table", "2")};
+
+// A text of the tables above in the player's language.
+QString translated(const char* marked) {
+    return QCoreApplication::translate("Table", marked);
+}
 
 bool named(const QObject& object, std::string_view name) {
     return object.objectName() == QLatin1String(name.data(), static_cast<qsizetype>(name.size()));
@@ -126,17 +146,21 @@ int cardPosition(const QObject& image) {
 QString labelName(const LabelWidget& label) {
     QString caption = label.text();
     if (const PaytableLine* line = lineOfValue(label)) {
-        QString name = QStringLiteral("%1 %2").arg(QLatin1String(line->words), caption);
+        //: A paytable line as a screen reader says it: the hand, then what it pays now.
+        QString name =
+            QCoreApplication::translate("Table", "%1 %2").arg(translated(line->words), caption);
         const engine::TableState* state = stateOf(label);
         if (state != nullptr && state->result == line->category) {
             // The hand's line stays lit after a lost gamble, showing 0.
-            name += state->winAmount != 0 ? QStringLiteral(", winning hand")
-                                          : QStringLiteral(", the win gambled away");
+            name += state->winAmount != 0
+                        ? QCoreApplication::translate("Table", ", winning hand")
+                        : QCoreApplication::translate("Table", ", the win gambled away");
         }
         return name;
     }
     if (const Display* display = displayOfValue(label)) {
-        return QStringLiteral("%1 %2").arg(QLatin1String(display->words), caption);
+        return QCoreApplication::translate("Table", "%1 %2")
+            .arg(translated(display->words), caption);
     }
     return caption;
 }
@@ -197,7 +221,7 @@ public:
             case QAccessible::Name:
                 return shownName();
             case QAccessible::Description:
-                return QStringLiteral("card %1 of 5").arg(position_ + 1);
+                return QCoreApplication::translate("Table", "card %1 of 5").arg(position_ + 1);
             default:
                 return QAccessibleWidget::text(kind);
         }
@@ -238,15 +262,13 @@ private:
                 if (game->phase != engine::Phase::Holding) {
                     return cardName(game->hand[k]);
                 }
-                return game->held.test(k)
-                           ? QStringLiteral("%1, held").arg(cardName(game->hand[k]))
-                           : QStringLiteral("%1, not held").arg(cardName(game->hand[k]));
+                return game->held.test(k) ? heldName(game->hand[k]) : notHeldName(game->hand[k]);
             case engine::Showing::Back:
-                return QStringLiteral("card back");
+                return QCoreApplication::translate("Table", "card back");
             case engine::Showing::Nothing:
                 break;
         }
-        return QStringLiteral("no card");
+        return QCoreApplication::translate("Table", "no card");
     }
 
     int position_;
@@ -282,22 +304,26 @@ public:
                 if (face) {
                     return cardName(game->gambleCard);
                 }
-                return showing == engine::Showing::Back ? QStringLiteral("card back") : QString();
+                return showing == engine::Showing::Back
+                           ? QCoreApplication::translate("Table", "card back")
+                           : QString();
             }
             if (kind == QAccessible::Description) {
                 if (!face) {
-                    return QStringLiteral("gamble card");
+                    return QCoreApplication::translate("Table", "gamble card");
                 }
-                return engine::isRed(game->gambleCard) ? QStringLiteral("gamble card, red")
-                                                       : QStringLiteral("gamble card, black");
+                return engine::isRed(game->gambleCard)
+                           ? QCoreApplication::translate("Table", "gamble card, red")
+                           : QCoreApplication::translate("Table", "gamble card, black");
             }
         }
         if (name.startsWith(QLatin1String("held1(")) && kind == QAccessible::Name) {
-            return QStringLiteral("Held");
+            //: The yellow HELD mark over a card.
+            return QCoreApplication::translate("Table", "Held");
         }
         if (name == QLatin1String("Image2") && kind == QAccessible::Name &&
             !image.picture().isEmpty()) {
-            return QStringLiteral("Background picture");
+            return QCoreApplication::translate("Table", "Background picture");
         }
         return own;
     }
@@ -346,21 +372,31 @@ void nameTableButton(QAbstractButton& button) {
         const char* description;
     };
     static constexpr std::array<Naming, 10> kButtons{{
-        {"coin1", "Bet 1 coin", "Deals a hand for 1 coin"},
-        {"coin2", "Bet 2 coins", "Deals a hand for 2 coins"},
-        {"coin3", "Bet 3 coins", "Deals a hand for 3 coins"},
-        {"coin4", "Bet 4 coins", "Deals a hand for 4 coins"},
-        {"coin5", "Bet 5 coins", "Deals a hand for 5 coins"},
-        {"GIVE", "Draw", "Replaces the cards not held"},
-        {"red", "Red", "Guesses that the gamble card is red"},
-        {"Comm_Gamble", "Gamble", "Stakes the win on red or black: a right guess doubles it"},
-        {"Black", "Black", "Guesses that the gamble card is black"},
-        {"Comm_Take", "Take win", "Adds the win to the credits"},
+        {"coin1", QT_TRANSLATE_NOOP("Table", "Bet 1 coin"),
+         QT_TRANSLATE_NOOP("Table", "Deals a hand for 1 coin")},
+        {"coin2", QT_TRANSLATE_NOOP("Table", "Bet 2 coins"),
+         QT_TRANSLATE_NOOP("Table", "Deals a hand for 2 coins")},
+        {"coin3", QT_TRANSLATE_NOOP("Table", "Bet 3 coins"),
+         QT_TRANSLATE_NOOP("Table", "Deals a hand for 3 coins")},
+        {"coin4", QT_TRANSLATE_NOOP("Table", "Bet 4 coins"),
+         QT_TRANSLATE_NOOP("Table", "Deals a hand for 4 coins")},
+        {"coin5", QT_TRANSLATE_NOOP("Table", "Bet 5 coins"),
+         QT_TRANSLATE_NOOP("Table", "Deals a hand for 5 coins")},
+        {"GIVE", QT_TRANSLATE_NOOP("Table", "Draw"),
+         QT_TRANSLATE_NOOP("Table", "Replaces the cards not held")},
+        {"red", QT_TRANSLATE_NOOP("Table", "Red"),
+         QT_TRANSLATE_NOOP("Table", "Guesses that the gamble card is red")},
+        {"Comm_Gamble", QT_TRANSLATE_NOOP("Table", "Gamble"),
+         QT_TRANSLATE_NOOP("Table", "Stakes the win on red or black: a right guess doubles it")},
+        {"Black", QT_TRANSLATE_NOOP("Table", "Black"),
+         QT_TRANSLATE_NOOP("Table", "Guesses that the gamble card is black")},
+        {"Comm_Take", QT_TRANSLATE_NOOP("Table", "Take win"),
+         QT_TRANSLATE_NOOP("Table", "Adds the win to the credits")},
     }};
     for (const Naming& naming : kButtons) {
         if (button.objectName() == QLatin1String(naming.object)) {
-            button.setAccessibleName(QLatin1String(naming.name));
-            button.setAccessibleDescription(QLatin1String(naming.description));
+            button.setAccessibleName(translated(naming.name));
+            button.setAccessibleDescription(translated(naming.description));
             return;
         }
     }
@@ -395,10 +431,20 @@ void pictureChanged(ImageWidget& image) {
     }
 }
 
+QString heldName(int code) {
+    //: A card while cards are held: %1 is the card, "Queen of diamonds".
+    return QCoreApplication::translate("Table", "%1, held").arg(cardName(code));
+}
+
+QString notHeldName(int code) {
+    //: A card while cards are held: %1 is the card, "Queen of diamonds".
+    return QCoreApplication::translate("Table", "%1, not held").arg(cardName(code));
+}
+
 QString handName(Category category) {
     for (const PaytableLine& line : kPaytable) {
         if (line.category == category) {
-            return QLatin1String(line.words);
+            return translated(line.words);
         }
     }
     return {};
@@ -409,8 +455,9 @@ QString cardName(int code) {
         return {};
     }
     const auto index = static_cast<std::size_t>(code - 1);
-    return QStringLiteral("%1 of %2")
-        .arg(QLatin1String(kRanks[index % 13]), QLatin1String(kSuits[index / 13]));
+    //: A card by its rank (%1: "Queen") and suit (%2: "diamonds"): "Queen of diamonds".
+    return QCoreApplication::translate("Table", "%1 of %2")
+        .arg(translated(kRanks[index % 13]), translated(kSuits[index / 13]));
 }
 
 }  // namespace quorvel::table

@@ -41,6 +41,9 @@ void pictureChanged(ImageWidget& image);
 
 // A card's spoken name: "Queen of diamonds"; empty for a code that is no card.
 QString cardName(int code);
+// A card while cards are held: "Queen of diamonds, held", "..., not held".
+QString heldName(int code);
+QString notHeldName(int code);
 // A winning hand in words, as the paytable's line says it: "Pair of jacks or better".
 QString handName(engine::Category category);
 

@@ -5,6 +5,12 @@
 
 #include "picturenames.h"
 
+// The few words of the design a player reads are marked for the catalogues, which the
+// Qt layer shows them from (context "Form1Model"); this layer has no Qt.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 namespace quorvel::toolkit {
 namespace {
 
@@ -38,7 +44,7 @@ Label display(const char* name, int left, int top, int width, const char* captio
 
 CommandButton coinButton(const char* name, int left, int digit) {
     CommandButton button(name, {left, kCoinTop, 1215, 975}, 0x000000);
-    button.setToolTipText("Deal cards!");
+    button.setToolTipText(QT_TRANSLATE_NOOP("Form1Model", "Deal cards!"));
     button.setDownPicture(
         PictureRef::resource(std::string(pictures::coinTile(digit, pictures::TileLook::Pressed))));
     button.setDisabledPicture(
@@ -107,8 +113,9 @@ Form1Model::Form1Model()
       YOUWIN("YOUWIN", {5880, 2160, 3735, 1215}, "YOU WIN!", 0x00FF00, Font{"Impact", 48, true}),
       GameOver("GameOver", {4320, 2760, 6735, 1695}, "GAME OVER", 0x0000FF,
                Font{"Arial Black", 48, true}),
-      Signatur("Signatur", {5400, 10560, 4455, 255}, "Quorvel draw poker - play credits only",
-               0x00FFFF, Font{"Courier New", 8.25, true}),
+      Signatur("Signatur", {5400, 10560, 4455, 255},
+               QT_TRANSLATE_NOOP("Form1Model", "Quorvel draw poker - play credits only"), 0x00FFFF,
+               Font{"Courier New", 8.25, true}),
       Bild1(cardImage("Bild1", 4200, 5640, false)),
       Bild2(cardImage("Bild2", 5640, 5640, false)),
       Bild3(cardImage("Bild3", 7080, 5640, false)),
@@ -137,7 +144,7 @@ Form1Model::Form1Model()
     coin4.setPicture(PictureRef::resource(std::string(pictures::coinTile(4))));
     coin5.setPicture(PictureRef::resource(std::string(pictures::coinTile(5))));
     YOUWIN.setVisible(false);
-    red.setToolTipText("Gamble!");
+    red.setToolTipText(QT_TRANSLATE_NOOP("Form1Model", "Gamble!"));
     SoundCO.setCaption("Command1");
     SoundCO.setVisible(false);
 }

@@ -12,22 +12,40 @@
 #include <vector>
 
 #include "engine/strategyanalyzer.h"
+#include "tools/toolwords.h"
 
 namespace {
 
 using quorvel::engine::CardCode;
 using quorvel::engine::StrategyAnalyzer;
+using quorvel::tools::arg;
+using quorvel::tools::toolWords;
 
-int usage(const char* problem) {
-    if (problem != nullptr) {
-        std::fprintf(stderr, "quorvel-analyze: %s\n", problem);
+// Left or right in a column as wide as width characters.
+std::string left(const std::string& text, std::size_t width) {
+    const std::size_t used = quorvel::tools::characters(text);
+    return text + std::string(used < width ? width - used : 0, ' ');
+}
+std::string right(const std::string& text, std::size_t width) {
+    const std::size_t used = quorvel::tools::characters(text);
+    return std::string(used < width ? width - used : 0, ' ') + text;
+}
+
+int usage(const std::string& problem) {
+    if (!problem.empty()) {
+        std::fprintf(stderr, "quorvel-analyze: %s\n", problem.c_str());
     }
-    std::fputs(
-        "usage: quorvel-analyze [--bet N] [CARD x5]\n"
-        "  With five cards (e.g. AH KH QH JH TH, ranks A K Q J T 9..2, suits H D S C),\n"
-        "  prints the 32 holds by expected payout at bet N (1..5, default 5).\n"
-        "  Without cards, prints the return of perfect play at 1 to 4 coins and at 5.\n",
-        stderr);
+    //: The command line's usage, printed by --help. The option and the card letters
+    //: stay as they are: they are what the tool reads in every language.
+    std::fputs(toolWords("quorvel-analyze",
+                         "usage: quorvel-analyze [--bet N] [CARD x5]\n"
+                         "  With five cards (e.g. AH KH QH JH TH, ranks A K Q J T 9..2, suits H D "
+                         "S C),\n"
+                         "  prints the 32 holds by expected payout at bet N (1..5, default 5).\n"
+                         "  Without cards, prints the return of perfect play at 1 to 4 coins and "
+                         "at 5.\n")
+                   .c_str(),
+               stderr);
     return 2;
 }
 
@@ -37,12 +55,18 @@ void printHand(const std::array<CardCode, 5>& dealt, int bet, const StrategyAnal
     std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
         return a.payoutSum * b.draws > b.payoutSum * a.draws;
     });
-    std::printf("Holds of");
+    std::string cards;
     for (CardCode code : dealt) {
-        std::printf(" %s", quorvel::engine::shortName(code).c_str());
+        cards += (cards.empty() ? "" : " ") + quorvel::engine::shortName(code);
     }
-    std::printf(" at bet %d, best first:\n\n  %-16s %12s %12s   %s\n", bet, "hold", "credits",
-                "per coin", "exact per coin");
+    //: %1 the five cards ("AH KH QH JH TH"), %2 the bet.
+    std::printf("%s\n\n", arg(toolWords("quorvel-analyze", "Holds of %1 at bet %2, best first:"),
+                              {cards, std::to_string(bet)})
+                              .c_str());
+    std::printf("  %s %s %s   %s\n", left(toolWords("quorvel-analyze", "hold"), 16).c_str(),
+                right(toolWords("quorvel-analyze", "credits"), 12).c_str(),
+                right(toolWords("quorvel-analyze", "per coin"), 12).c_str(),
+                toolWords("quorvel-analyze", "exact per coin").c_str());
     for (const auto& value : sorted) {
         std::string held;
         for (std::size_t k = 0; k < 5; ++k) {
@@ -50,8 +74,10 @@ void printHand(const std::array<CardCode, 5>& dealt, int bet, const StrategyAnal
             held += k < 4 ? " " : "";
         }
         const long long divisor = std::gcd(value.payoutSum, value.draws * bet);
-        std::printf("  %-16s %12.6f %12.6f   %lld/%lld\n", held.c_str(), value.expected(),
-                    value.expected() / bet, static_cast<long long>(value.payoutSum) / divisor,
+        std::printf("  %s %s %s   %lld/%lld\n", left(held, 16).c_str(),
+                    right(quorvel::tools::decimal(value.expected(), 6), 12).c_str(),
+                    right(quorvel::tools::decimal(value.expected() / bet, 6), 12).c_str(),
+                    static_cast<long long>(value.payoutSum) / divisor,
                     static_cast<long long>(value.draws * bet) / divisor);
     }
 }
@@ -59,36 +85,53 @@ void printHand(const std::array<CardCode, 5>& dealt, int bet, const StrategyAnal
 void printGame(const StrategyAnalyzer& analyzer) {
     const auto low = analyzer.fullGame(1);
     const auto high = analyzer.fullGame(5);
-    std::printf("Perfect play over all 2,598,960 deals\n\n  %-16s %14s %14s\n", "final hand",
-                "1 to 4 coins", "5 coins");
+    //: %1 the number of deals, "2,598,960".
+    std::printf("%s\n\n", arg(toolWords("quorvel-analyze", "Perfect play over all %1 deals"),
+                              {quorvel::tools::grouped(2598960)})
+                              .c_str());
+    std::printf("  %s %s %s\n", left(toolWords("quorvel-analyze", "final hand"), 16).c_str(),
+                right(toolWords("quorvel-analyze", "1 to 4 coins"), 14).c_str(),
+                right(toolWords("quorvel-analyze", "5 coins"), 14).c_str());
+    auto row = [](const std::string& name, const std::string& atLow, const std::string& atHigh) {
+        std::printf("  %s %s %s\n", left(name, 16).c_str(), right(atLow, 14).c_str(),
+                    right(atHigh, 14).c_str());
+    };
     for (std::size_t c = 0; c < quorvel::engine::kCategories.size(); ++c) {
         const std::string name(quorvel::engine::categoryName(quorvel::engine::kCategories[c]));
-        std::printf("  %-16s %14.10f %14.10f\n", name.c_str(), low.probabilities[c],
-                    high.probabilities[c]);
+        row(toolWords("Paytable", name.c_str()), quorvel::tools::decimal(low.probabilities[c], 10),
+            quorvel::tools::decimal(high.probabilities[c], 10));
     }
-    std::printf("  %-16s %14.10f %14.10f\n\n  %-16s %13.4f%% %13.4f%%\n", "nothing",
-                low.nothingProbability, high.nothingProbability, "return", low.returnRate * 100,
-                high.returnRate * 100);
+    row(toolWords("quorvel-analyze", "nothing"),
+        quorvel::tools::decimal(low.nothingProbability, 10),
+        quorvel::tools::decimal(high.nothingProbability, 10));
+    std::printf("\n");
+    //: A rate in per cent; %1 is the number.
+    row(toolWords("quorvel-analyze", "return"),
+        arg(toolWords("quorvel-analyze", "%1%"),
+            {quorvel::tools::decimal(low.returnRate * 100, 4)}),
+        arg(toolWords("quorvel-analyze", "%1%"),
+            {quorvel::tools::decimal(high.returnRate * 100, 4)}));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    quorvel::tools::useDesktopLanguage();
     int bet = 5;
     std::vector<std::string> words;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--bet") {
             if (i + 1 >= argc) {
-                return usage("--bet needs a number from 1 to 5");
+                return usage(toolWords("quorvel-analyze", "--bet needs a number from 1 to 5"));
             }
             const std::string value = argv[++i];
             if (value.size() != 1 || value[0] < '1' || value[0] > '5') {
-                return usage("--bet needs a number from 1 to 5");
+                return usage(toolWords("quorvel-analyze", "--bet needs a number from 1 to 5"));
             }
             bet = value[0] - '0';
         } else if (arg == "-h" || arg == "--help") {
-            return usage(nullptr);
+            return usage({});
         } else {
             std::istringstream split(arg);  // "AH KH QH JH TH" as one argument works too
             for (std::string word; split >> word;) {
@@ -103,17 +146,21 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (words.size() != 5) {
-        return usage(("a hand has five cards, not " + std::to_string(words.size())).c_str());
+        //: %1 is the number of cards given.
+        return usage(arg(toolWords("quorvel-analyze", "a hand has five cards, not %1"),
+                         {std::to_string(words.size())}));
     }
     std::array<CardCode, 5> dealt{};
     std::set<CardCode> seen;
     for (std::size_t k = 0; k < 5; ++k) {
         const auto code = quorvel::engine::parseCard(words[k]);
         if (!code) {
-            return usage(("not a card: \"" + words[k] + "\"").c_str());
+            //: %1 is what was given in place of a card.
+            return usage(arg(toolWords("quorvel-analyze", "not a card: \"%1\""), {words[k]}));
         }
         if (!seen.insert(*code).second) {
-            return usage(("card given twice: " + words[k]).c_str());
+            //: %1 is the card, "AH".
+            return usage(arg(toolWords("quorvel-analyze", "card given twice: %1"), {words[k]}));
         }
         dealt[k] = *code;
     }

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/paytable.h"
+#include "tools/toolwords.h"
 
 namespace quorvel::tools {
 
@@ -112,17 +113,19 @@ LineKey without(const LineKey& line, Distinction distinction) {
 std::string describe(Distinction distinction) {
     switch (distinction) {
         case Distinction::SuitedPairRanks:
-            return "2 to a royal flush: a ten by the card beside it, the others with an ace or not";
+            return toolWords("StrategyChart",
+                             "2 to a royal flush: a ten by the card beside it, the others with an "
+                             "ace or not");
         case Distinction::StraightFlushPoints:
-            return "3 to a straight flush: by points";
+            return toolWords("StrategyChart", "3 to a straight flush: by points");
         case Distinction::StraightFlushGap:
-            return "4 to a straight flush: outside or inside";
+            return toolWords("StrategyChart", "4 to a straight flush: outside or inside");
         case Distinction::StraightGap:
-            return "4 to a straight: outside or inside";
+            return toolWords("StrategyChart", "4 to a straight: outside or inside");
         case Distinction::StraightHighCards:
-            return "4 to a straight: by its high cards";
+            return toolWords("StrategyChart", "4 to a straight: by its high cards");
         case Distinction::HighCardAce:
-            return "unsuited high cards: with an ace or not";
+            return toolWords("StrategyChart", "unsuited high cards: with an ace or not");
     }
     return {};
 }
@@ -137,12 +140,8 @@ bool covers(const LineKey& wide, const LineKey& narrow) {
 
 namespace {
 
-const char* number(int n) {
-    static const char* const kNumbers[] = {"no", "1", "2", "3", "4", "5"};
-    return kNumbers[std::clamp(n, 0, 5)];
-}
-
-// Ranks from the highest down, as "K Q J"; T is the ten.
+// Ranks from the highest down, as "K Q J"; T is the ten. The letters are the
+// analyser's, the same in every language.
 std::string rankLetters(std::uint16_t ranks) {
     static const char kLetters[] = "??23456789TJQKA";
     std::string out;
@@ -155,89 +154,122 @@ std::string rankLetters(std::uint16_t ranks) {
     return out;
 }
 
+// What a line says of its high cards, after its draw: " with 2 high cards".
 std::string withHighCards(int highCards) {
     if (highCards < 0) {
         return "";
     }
     if (highCards == 0) {
-        return " with no high card";
+        return toolWords("StrategyChart", " with no high card");
     }
-    return std::string(" with ") + number(highCards) +
-           (highCards == 1 ? " high card" : " high cards");
+    if (highCards == 1) {
+        return toolWords("StrategyChart", " with 1 high card");
+    }
+    //: %1 is the number of high cards, 2 or more.
+    return arg(toolWords("StrategyChart", " with %1 high cards"), {std::to_string(highCards)});
 }
 
-std::string gap(int straights) {
-    return straights == 2 ? " outside" : straights == 1 ? " inside" : "";
+// Each line in words, a whole phrase per kind, so that every language can say it in
+// its own order.
+std::string straightDraw(int cards, int straights) {
+    const std::string n = std::to_string(cards);
+    //: A chart line: %1 cards kept to draw to an outside straight (one a card at either
+    //: end completes), an inside one, or a straight.
+    return arg(straights == 2   ? toolWords("StrategyChart", "%1 to an outside straight")
+               : straights == 1 ? toolWords("StrategyChart", "%1 to an inside straight")
+                                : toolWords("StrategyChart", "%1 to a straight"),
+               {n});
 }
 
-std::string aceOrNot(int ace) {
-    return ace == 1 ? " with an ace" : ace == 0 ? ", no ace" : "";
+std::string straightFlushDraw(int cards, int straights) {
+    const std::string n = std::to_string(cards);
+    return arg(straights == 2   ? toolWords("StrategyChart", "%1 to an outside straight flush")
+               : straights == 1 ? toolWords("StrategyChart", "%1 to an inside straight flush")
+                                : toolWords("StrategyChart", "%1 to a straight flush"),
+               {n});
 }
 
 }  // namespace
 
 std::string lineName(const LineKey& line) {
-    const std::string cards = number(line.cards);
+    const std::string cards = std::to_string(line.cards);
     switch (line.shape) {
         case HoldShape::DiscardAll:
-            return "discard everything";
+            return toolWords("StrategyChart", "discard everything");
         case HoldShape::RoyalFlush:
-            return "royal flush";
+            return toolWords("StrategyChart", "royal flush");
         case HoldShape::StraightFlush:
-            return "straight flush";
+            return toolWords("StrategyChart", "straight flush");
         case HoldShape::FourOfAKind:
-            return "4 of a kind";
+            return toolWords("StrategyChart", "4 of a kind");
         case HoldShape::FullHouse:
-            return "full house";
+            return toolWords("StrategyChart", "full house");
         case HoldShape::Flush:
-            return "flush";
+            return toolWords("StrategyChart", "flush");
         case HoldShape::Straight:
-            return "straight";
+            return toolWords("StrategyChart", "straight");
         case HoldShape::ThreeOfAKind:
-            return "3 of a kind";
+            return toolWords("StrategyChart", "3 of a kind");
         case HoldShape::TwoPairs:
-            return "two pairs";
+            return toolWords("StrategyChart", "two pairs");
         case HoldShape::HighPair:
-            return "high pair";
+            return toolWords("StrategyChart", "high pair");
         case HoldShape::LowPair:
-            return "low pair";
+            return toolWords("StrategyChart", "low pair");
         case HoldShape::RoyalDraw:
             if (line.cards == 2 && std::popcount(line.ranks) == 2) {
-                return rankLetters(line.ranks) + " suited";
+                //: A chart line: two cards of one suit, %1 their ranks ("K Q").
+                return arg(toolWords("StrategyChart", "%1 suited"), {rankLetters(line.ranks)});
             }
             if (line.cards == 2 && line.ranks != 0) {
-                return rankLetters(line.ranks) + " and a high card, suited";
+                //: A chart line: %1 a rank ("T"), kept with a high card of its suit.
+                return arg(toolWords("StrategyChart", "%1 and a high card, suited"),
+                           {rankLetters(line.ranks)});
             }
             if (line.cards == 2 && line.ace != -1) {
-                return "2 suited high cards" + aceOrNot(line.ace);
+                return line.ace == 1 ? toolWords("StrategyChart", "2 suited high cards with an ace")
+                                     : toolWords("StrategyChart", "2 suited high cards, no ace");
             }
-            return cards + " to a royal flush";
+            //: A chart line: %1 cards kept to draw to a royal flush.
+            return arg(toolWords("StrategyChart", "%1 to a royal flush"), {cards});
         case HoldShape::StraightFlushDraw:
             if (line.points >= 0) {
-                return cards + " to a straight flush, " + number(line.points) +
-                       (line.points == 1 ? " point" : " points");
+                //: A chart line: %1 cards to a straight flush, %2 points (see the page).
+                if (line.points == 0) {
+                    return arg(toolWords("StrategyChart", "%1 to a straight flush, no points"),
+                               {cards});
+                }
+                return arg(line.points == 1
+                               ? toolWords("StrategyChart", "%1 to a straight flush, %2 point")
+                               : toolWords("StrategyChart", "%1 to a straight flush, %2 points"),
+                           {cards, std::to_string(line.points)});
             }
-            return cards + " to" + (line.straights > 0 ? " an" + gap(line.straights) : " a") +
-                   " straight flush";
+            return straightFlushDraw(line.cards, line.straights);
         case HoldShape::FlushDraw:
-            return cards + " to a flush";
+            //: A chart line: %1 cards kept to draw to a flush.
+            return arg(toolWords("StrategyChart", "%1 to a flush"), {cards});
         case HoldShape::StraightDraw:
-            return cards + " to" + (line.straights > 0 ? " an" + gap(line.straights) : " a") +
-                   " straight" + withHighCards(line.highCards);
+            return straightDraw(line.cards, line.straights) + withHighCards(line.highCards);
         case HoldShape::HighCards:
             if (line.cards == 1) {
-                return line.ace == 1   ? "ace alone"
-                       : line.ace == 0 ? "J, Q or K alone"
-                                       : "1 high card alone";
+                return line.ace == 1   ? toolWords("StrategyChart", "ace alone")
+                       : line.ace == 0 ? toolWords("StrategyChart", "J, Q or K alone")
+                                       : toolWords("StrategyChart", "1 high card alone");
             }
             if (line.cards == 3 && line.ace == 0) {
-                return "K Q J unsuited";  // the only three high cards without an ace
+                // The only three high cards without an ace.
+                return toolWords("StrategyChart", "K Q J unsuited");
             }
-            return cards + " unsuited high cards" + aceOrNot(line.ace);
+            //: A chart line: %1 high cards of different suits.
+            return arg(
+                line.ace == 1   ? toolWords("StrategyChart", "%1 unsuited high cards with an ace")
+                : line.ace == 0 ? toolWords("StrategyChart", "%1 unsuited high cards, no ace")
+                                : toolWords("StrategyChart", "%1 unsuited high cards"),
+                {cards});
         case HoldShape::Other:
             break;
     }
-    return "other";
+    return toolWords("StrategyChart", "other");
 }
 
 std::uint16_t ChartData::lineIndex(const LineKey& key) {

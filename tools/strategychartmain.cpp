@@ -8,12 +8,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "strategychart.h"
 #include "strategychartpage.h"
+#include "toolwords.h"
 
 namespace {
 
@@ -25,11 +28,13 @@ int usage(const std::string& problem) {
     }
     std::fputs(
         "usage: quorvel-strategychart [--contents index.html] [--release R] [--output FILE]\n"
+        "                             [--page LANGUAGE index.html FILE ...]\n"
         "  Works out the strategy chart for five coins and its changes at one to four,\n"
         "  and plays all 2,598,960 deals by it. With --output, writes the help page\n"
         "  there, its contents bar taken from the help's start page given by --contents;\n"
-        "  otherwise prints the chart. Exits with 1 if the chart returns more than 0.02\n"
-        "  percentage points less than perfect play.\n",
+        "  each --page writes the page in a language (de, fr), its contents bar from that\n"
+        "  language's start page; with neither, prints the chart. Exits with 1 if the\n"
+        "  chart returns more than 0.02 percentage points less than perfect play.\n",
         stderr);
     return 2;
 }
@@ -92,10 +97,20 @@ void printChart(const Derivation& chart) {
 
 }  // namespace
 
+// One page to write: its language, the start page its contents bar comes from, and
+// where it goes.
+struct Page {
+    std::string language;
+    std::string contents;
+    std::string output;
+};
+
 int main(int argc, char** argv) {
     std::string contents;
     std::string release = "@QUORVEL_RELEASE@";
     std::string output;
+    std::vector<Page> pages;
+    std::map<std::string, std::string> startPages;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& into) {
@@ -117,16 +132,26 @@ int main(int argc, char** argv) {
             if (!value(output)) {
                 return usage("--output needs a file name");
             }
+        } else if (arg == "--page") {
+            Page page;
+            if (!value(page.language) || !value(page.contents) || !value(page.output)) {
+                return usage("--page needs a language, its start page and a file name");
+            }
+            pages.push_back(page);
         } else if (arg == "-h" || arg == "--help") {
             return usage("");
         } else {
             return usage("unknown argument: " + arg);
         }
     }
-    std::string startPage;
-    if (!contents.empty() && !readFile(contents, startPage)) {
-        std::fprintf(stderr, "quorvel-strategychart: cannot read %s\n", contents.c_str());
-        return 2;
+    if (!output.empty()) {
+        pages.insert(pages.begin(), Page{"en", contents, output});
+    }
+    for (const Page& page : pages) {
+        if (!page.contents.empty() && !readFile(page.contents, startPages[page.output])) {
+            std::fprintf(stderr, "quorvel-strategychart: cannot read %s\n", page.contents.c_str());
+            return 2;
+        }
     }
 
     const auto start = std::chrono::steady_clock::now();
@@ -136,7 +161,7 @@ int main(int argc, char** argv) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    if (output.empty()) {
+    if (pages.empty()) {
         printChart(chart);
     }
     std::printf(
@@ -158,10 +183,17 @@ int main(int argc, char** argv) {
                      chart.chartReturn * 100, kChartTolerance * 100, chart.perfectReturn * 100);
         return 1;
     }
-    if (!output.empty() &&
-        !writeFile(output, chartPage(chart, navigationFor(startPage), release))) {
-        std::fprintf(stderr, "quorvel-strategychart: cannot write %s\n", output.c_str());
-        return 2;
+    for (const Page& page : pages) {
+        if (!quorvel::tools::useLanguage(page.language)) {
+            std::fprintf(stderr, "quorvel-strategychart: no catalogue for the language %s\n",
+                         page.language.c_str());
+            return 2;
+        }
+        if (!writeFile(page.output,
+                       chartPage(chart, navigationFor(startPages[page.output]), release))) {
+            std::fprintf(stderr, "quorvel-strategychart: cannot write %s\n", page.output.c_str());
+            return 2;
+        }
     }
     return 0;
 }

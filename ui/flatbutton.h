@@ -45,7 +45,9 @@ protected:
         painter.setFont(font());
         painter.drawText(inside, Qt::AlignCenter | Qt::TextShowMnemonic, text());
 
-        if (hasFocus()) {
+        // As the table's buttons: the mark shows once the keyboard has moved the
+        // focus, not on a button that was given it (the start screen's START).
+        if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
             // Black dotted with white, seen on any colour.
             const QRectF mark = QRectF(rect()).adjusted(3.5, 3.5, -3.5, -3.5);
             painter.setPen(QPen(Qt::black, 1));

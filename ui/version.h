@@ -11,8 +11,9 @@ namespace quorvel::version {
 inline constexpr char kRelease[] = "1.55e";
 // The table window's caption.
 inline constexpr char kTableCaption[] = "QUORVEL  -  Version 1.55e";
-// The start screen's and the info box's version lines.
-inline constexpr char kStartScreenLine[] = "Version 1.55 - English";
+// The release in the start screen's line, "Version 1.55 - English", which also names
+// the language the program speaks; and the info box's version line.
+inline constexpr char kStartScreenRelease[] = "1.55";
 inline constexpr char kInfoBoxLine[] = "VERSION 1.55e";
 
 }  // namespace quorvel::version

@@ -113,7 +113,7 @@ TEST_P(AssignBadPicture, ShowsTheMessageAndLeavesTheTableAsItWas) {
     dialog->Command3_Click();
 
     ASSERT_EQ(boxes.seen().size(), 1);
-    EXPECT_EQ(boxes.seen().first().text, Dialog4::kCannotLoad);
+    EXPECT_EQ(boxes.seen().first().text, Dialog4::cannotLoad());
     EXPECT_EQ(boxes.seen().first().title, QLatin1String("Quorvel"));
     EXPECT_EQ(boxes.seen().first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_EQ(table.form.model().Image2.Picture(), before);
@@ -161,7 +161,7 @@ TEST(AssignPicture, AJpgCutOffInsideItsPixelsIsRefused) {
     selectFile(*dialog, QStringLiteral("half.jpg"));
     MessageBoxes boxes;
     dialog->Command3_Click();
-    EXPECT_EQ(boxes.texts(), QStringList({Dialog4::kCannotLoad}));
+    EXPECT_EQ(boxes.texts(), QStringList({Dialog4::cannotLoad()}));
     EXPECT_TRUE(table.form.model().Image2.Picture().empty());
     dialog->Command1_Click();
 }
@@ -234,7 +234,7 @@ TEST_P(AssignSpecialFile, ShowsTheMessageAtOnce) {
     watchdog.join();
 
     EXPECT_FALSE(released) << "the load waited on the pipe";
-    EXPECT_EQ(boxes.texts(), QStringList({Dialog4::kCannotLoad}));
+    EXPECT_EQ(boxes.texts(), QStringList({Dialog4::cannotLoad()}));
     EXPECT_TRUE(table.form.model().Image2.Picture().empty());
     dialog->Command1_Click();
 }

@@ -102,7 +102,7 @@ bool assigns(const QByteArray& bytes) {
     dialog->Command3_Click();
     const bool taken = boxes.seen().isEmpty();
     EXPECT_TRUE(boxes.texts() == QStringList() ||
-                boxes.texts() == QStringList({Dialog4::kCannotLoad}))
+                boxes.texts() == QStringList({Dialog4::cannotLoad()}))
         << boxes.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(table.form.model().Image2.Picture().empty(), !taken);
     dialog->Command1_Click();

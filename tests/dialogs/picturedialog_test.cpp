@@ -134,7 +134,7 @@ TEST_P(PictureDialogLostFolder, KeepsTheListsWhereTheyWere) {
 
     MessageBoxes boxes;
     dialog->Dir1()->openRow(before.indexOf(folder.file("lost")));
-    EXPECT_EQ(boxes.texts(), QStringList({Dialog4::kCannotReadFolder}));
+    EXPECT_EQ(boxes.texts(), QStringList({Dialog4::cannotReadFolder()}));
     EXPECT_EQ(dialog->Dir1()->Path(), folder.path());
     EXPECT_EQ(dialog->Dir1()->folders(), before);
     EXPECT_EQ(dialog->File1()->fileNames(), QStringList({"here.jpg"}));
@@ -170,7 +170,7 @@ TEST(PictureDialog, ADriveThatCannotBeReadKeepsTheListsWhereTheyWere) {
     MessageBoxes boxes;
     QTest::keyClick(dialog->Drive1(), Qt::Key_Down);
     ASSERT_EQ(boxes.seen().size(), 1);
-    EXPECT_EQ(boxes.seen().first().text, Dialog4::kCannotReadDrive);
+    EXPECT_EQ(boxes.seen().first().text, Dialog4::cannotReadDrive());
     EXPECT_EQ(boxes.seen().first().title, QLatin1String("Quorvel"));
     EXPECT_EQ(dialog->Drive1()->Drive(), QLatin1String("/"));
     EXPECT_EQ(dialog->Dir1()->Path(), folder.path());
@@ -332,7 +332,7 @@ TEST(PictureDialog, ARowThatIsOnlyCurrentIsNotChosen) {
     EXPECT_TRUE(dialog->File1()->FileName().isEmpty());
     MessageBoxes boxes;
     dialog->Command3_Click();
-    EXPECT_EQ(boxes.texts(), QStringList({Dialog4::kCannotLoad}));
+    EXPECT_EQ(boxes.texts(), QStringList({Dialog4::cannotLoad()}));
     EXPECT_TRUE(table.form.model().Image2.Picture().empty());
     dialog->Command1_Click();
 }

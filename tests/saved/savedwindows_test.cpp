@@ -218,7 +218,7 @@ TEST(StartSettings, APictureThatCannotBeLoadedIsToldAfterTheStartScreen) {
     EXPECT_EQ(start.notices.showing(), nullptr) << "not in front of the start screen";
     start.pressStart();
     ASSERT_NE(start.notices.showing(), nullptr);
-    EXPECT_EQ(start.notices.showing()->text(), dialogs::Dialog4::kCannotLoad);
+    EXPECT_EQ(start.notices.showing()->text(), dialogs::Dialog4::cannotLoad());
     EXPECT_EQ(start.notices.showing()->windowTitle(), QStringLiteral("Quorvel"));
     start.notices.showing()->accept();
     QTest::qWait(50);
