@@ -3,6 +3,7 @@
 
 #include "highscoretable.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <algorithm>
 #include <chrono>
@@ -95,38 +96,59 @@ HighscoreFormat::Parsed HighscoreFormat::read(const QByteArray& bytes) {
     table.highestCredits = static_cast<std::int32_t>(fields.count(kHighestCredits, kMaxAmount));
     const QJsonArray list = fields.array(kHighscores);
     if (list.size() > kMaxEntriesRead) {
-        fields.fail(QStringLiteral("\"%1\" holds far too many wins").arg(kHighscores));
+        //: A problem found in the saved high scores, quoted in a longer message. %1 is the
+        //: name of the list of wins, as the file spells it.
+        fields.fail(QCoreApplication::translate("HighscoreTable", "\"%1\" holds far too many wins")
+                        .arg(kHighscores));
     }
     std::vector<engine::Highscore> wins;
     for (qsizetype i = 0; fields.ok() && i < list.size(); ++i) {
-        const QString where = QStringLiteral("win %1").arg(i + 1);
         if (!list.at(i).isObject()) {
-            fields.fail(where + QStringLiteral(" is not an object"));
+            //: A problem found in the saved high scores, quoted in a longer message. %1 is
+            //: the place of a win in the list, 1 for the biggest; an object is a group of
+            //: named fields.
+            fields.fail(QCoreApplication::translate("HighscoreTable", "win %1 is not an object")
+                            .arg(i + 1));
             break;
         }
+        //: The place of a win in the saved high scores, 1 for the biggest. It names where a
+        //: problem was found, before a colon: "win 3: "bet" is not 1 to 5".
+        const QString where = QCoreApplication::translate("HighscoreTable", "win %1").arg(i + 1);
         const QJsonObject row = list.at(i).toObject();
         FieldReader entry(row, where);
         engine::Highscore win;
         win.amount = static_cast<std::int32_t>(entry.count(kWin, kMaxAmount));
         if (entry.ok() && win.amount == 0) {
-            entry.fail(QStringLiteral("\"%1\" is 0").arg(kWin));
+            //: A problem found in a win of the saved high scores. %1 is the name of the
+            //: field holding the credits won, as the file spells it.
+            entry.fail(QCoreApplication::translate("HighscoreTable", "\"%1\" is 0").arg(kWin));
         }
         const QJsonValue hand = row.value(kHand);
         if (!hand.isNull()) {
             win.hand = handFromKey(hand.toString());
             if (!win.hand) {
-                entry.fail(QStringLiteral("\"%1\" is not a winning hand").arg(kHand));
+                //: A problem found in a win of the saved high scores. %1 is the name of the
+                //: field holding the hand, as the file spells it.
+                entry.fail(
+                    QCoreApplication::translate("HighscoreTable", "\"%1\" is not a winning hand")
+                        .arg(kHand));
             }
         }
         win.bet = static_cast<int>(entry.count(kBet, engine::kMaxBet));
         if (entry.ok() && win.bet < engine::kMinBet) {
-            entry.fail(QStringLiteral("\"%1\" is not 1 to 5").arg(kBet));
+            //: A problem found in a win of the saved high scores. %1 is the name of the
+            //: field holding the bet, as the file spells it.
+            entry.fail(
+                QCoreApplication::translate("HighscoreTable", "\"%1\" is not 1 to 5").arg(kBet));
         }
         win.doublings = static_cast<int>(entry.count(kDoublings, 5));
         const QDateTime when = QDateTime::fromString(entry.text(kTime), Qt::ISODate);
         const bool inRange = when.isValid() && when >= kEarliest && when < kLatest;
         if (entry.ok() && !inRange) {
-            entry.fail(QStringLiteral("\"%1\" is not a time").arg(kTime));
+            //: A problem found in a win of the saved high scores. %1 is the name of the
+            //: field holding the date and time of the win, as the file spells it.
+            entry.fail(
+                QCoreApplication::translate("HighscoreTable", "\"%1\" is not a time").arg(kTime));
         }
         // Only a time in range is converted: the system clock counts nanoseconds in 64
         // bits, which end in the year 2262.

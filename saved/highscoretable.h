@@ -36,7 +36,6 @@ struct HighscoreFormat {
     static inline const QString kFormat = QStringLiteral("quorvel-highscores");
     static constexpr int kVersion = 1;
     static inline const QString kFileName = QStringLiteral("highscores.json");
-    static inline const QString kWhat = QStringLiteral("high scores");
 
     static QByteArray write(const HighscoreTable& table);
     using Parsed = ParsedRecord<HighscoreTable>;

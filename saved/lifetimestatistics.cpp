@@ -3,6 +3,7 @@
 
 #include "lifetimestatistics.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -130,11 +131,14 @@ StatisticsFormat::Parsed StatisticsFormat::read(const QByteArray& bytes) {
     s.coinsWon = fields.count(kCoinsWon);
     const QJsonArray atBet = fields.array(kGamesAtBet);
     if (fields.ok() && atBet.size() != static_cast<qsizetype>(s.gamesAtBet.size())) {
-        fields.fail(QStringLiteral("\"%1\" does not hold five counts").arg(kGamesAtBet));
+        //: A problem found in the saved statistics, quoted in a longer message. %1 is the
+        //: name of the list of games at each bet, as the file spells it.
+        fields.fail(
+            QCoreApplication::translate("LifetimeStatistics", "\"%1\" does not hold five counts")
+                .arg(kGamesAtBet));
     }
     for (std::size_t i = 0; fields.ok() && i < s.gamesAtBet.size(); ++i) {
-        s.gamesAtBet[i] = fields.count(atBet.at(static_cast<qsizetype>(i)),
-                                       QStringLiteral("a count of \"%1\"").arg(kGamesAtBet));
+        s.gamesAtBet[i] = fields.countIn(atBet.at(static_cast<qsizetype>(i)), kGamesAtBet);
     }
     FieldReader hits(fields.object(kHits), kHits);
     for (std::size_t i = 0; i < s.hits.size(); ++i) {

@@ -56,8 +56,6 @@ struct StatisticsFormat {
     static inline const QString kFormat = QStringLiteral("quorvel-statistics");
     static constexpr int kVersion = 1;
     static inline const QString kFileName = QStringLiteral("statistics.json");
-    // What the player is told this file holds.
-    static inline const QString kWhat = QStringLiteral("statistics");
 
     static QByteArray write(const LifetimeStatistics& statistics);
     using Parsed = ParsedRecord<LifetimeStatistics>;

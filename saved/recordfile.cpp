@@ -3,6 +3,7 @@
 
 #include "recordfile.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,25 @@
 #include "savedplaces.h"
 
 namespace quorvel::saved {
+namespace {
+
+// A count as the files hold it: a whole number from 0 to max.
+std::optional<qint64> wholeCount(const QJsonValue& value, qint64 max) {
+    const double number = value.toDouble(-1);
+    if (!value.isDouble() || number < 0 || number != std::floor(number) ||
+        number > static_cast<double>(max)) {
+        return std::nullopt;
+    }
+    return static_cast<qint64>(number);
+}
+
+QString missingField(const QString& key) {
+    //: A problem found in a saved file, quoted in a longer message. %1 is the name of a
+    //: field in the file, as the file spells it.
+    return QCoreApplication::translate("RecordFile", "\"%1\" is missing").arg(key);
+}
+
+}  // namespace
 
 RecordRead readRecordFile(const QString& path) {
     RecordRead read;
@@ -25,19 +45,27 @@ RecordRead readRecordFile(const QString& path) {
     }
     if (info.isDir()) {
         read.state = RecordRead::State::Refused;
-        read.problem = QStringLiteral("%1 is a folder, not a file").arg(path);
+        //: A problem quoted in a longer message. %1 is the path of a saved file.
+        read.problem =
+            QCoreApplication::translate("RecordFile", "%1 is a folder, not a file").arg(path);
         return read;
     }
     // Opening a pipe would wait for a writer that never comes.
     if (!info.isFile()) {
         read.state = RecordRead::State::Refused;
-        read.problem = QStringLiteral("%1 is not a plain file").arg(path);
+        //: A problem quoted in a longer message. %1 is the path of a saved file, which is
+        //: something else than a file, such as a pipe or a device.
+        read.problem =
+            QCoreApplication::translate("RecordFile", "%1 is not a plain file").arg(path);
         return read;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         read.state = RecordRead::State::Refused;
-        read.problem = QStringLiteral("%1 cannot be opened: %2").arg(path, file.errorString());
+        //: A problem quoted in a longer message. %1 is the path of a saved file, %2 the
+        //: system's reason.
+        read.problem = QCoreApplication::translate("RecordFile", "%1 cannot be opened: %2")
+                           .arg(path, file.errorString());
         return read;
     }
     read.state = RecordRead::State::Read;
@@ -45,7 +73,10 @@ RecordRead readRecordFile(const QString& path) {
     read.bytes = file.read(kMaxRecordFileSize + 1);
     if (file.error() != QFileDevice::NoError) {
         read.state = RecordRead::State::Refused;
-        read.problem = QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
+        //: A problem quoted in a longer message. %1 is the path of a saved file, %2 the
+        //: system's reason.
+        read.problem = QCoreApplication::translate("RecordFile", "%1 cannot be read: %2")
+                           .arg(path, file.errorString());
         read.bytes.clear();
     }
     return read;
@@ -54,18 +85,27 @@ RecordRead readRecordFile(const QString& path) {
 bool writeRecordFile(const QString& path, const QByteArray& bytes, QString* problem) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        *problem = QStringLiteral("the folder %1 cannot be made").arg(folder);
+        //: A problem quoted in a longer message. %1 is the path of the folder the saved
+        //: files go in.
+        *problem =
+            QCoreApplication::translate("RecordFile", "the folder %1 cannot be made").arg(folder);
         return false;
     }
     QSaveFile file(path);
     // Never written in place: a file cut short is worse than no save.
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) {
-        *problem = QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
+        //: A problem quoted in a longer message. %1 is the path of a saved file, %2 the
+        //: system's reason.
+        *problem = QCoreApplication::translate("RecordFile", "%1 cannot be written: %2")
+                       .arg(path, file.errorString());
         return false;
     }
     if (file.write(bytes) != bytes.size() || !file.commit()) {
-        *problem = QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
+        //: A problem quoted in a longer message. %1 is the path of a saved file, %2 the
+        //: system's reason.
+        *problem = QCoreApplication::translate("RecordFile", "%1 cannot be written: %2")
+                       .arg(path, file.errorString());
         file.cancelWriting();
         return false;
     }
@@ -76,7 +116,9 @@ QString moveAside(const QString& path, QString* problem) {
     QString aside = asideName(path);
     // QDir::rename renames in place, a folder too, and never falls back to a copy.
     if (!QDir().rename(path, aside)) {
-        *problem = QStringLiteral("%1 cannot be renamed").arg(path);
+        //: A problem quoted in a longer message. %1 is the path of a saved file that could
+        //: not be read and was to be kept under another name.
+        *problem = QCoreApplication::translate("RecordFile", "%1 cannot be renamed").arg(path);
         return {};
     }
     return aside;
@@ -85,34 +127,45 @@ QString moveAside(const QString& path, QString* problem) {
 Envelope openEnvelope(const QByteArray& bytes, const QString& format, int version) {
     Envelope envelope;
     if (bytes.isEmpty()) {
-        envelope.problem = QStringLiteral("the file is empty");
+        //: Why a saved file cannot be read, quoted in a longer message.
+        envelope.problem = QCoreApplication::translate("RecordFile", "the file is empty");
         return envelope;
     }
     if (bytes.size() > kMaxRecordFileSize) {
-        envelope.problem = QStringLiteral("the file is far too large");
+        //: Why a saved file cannot be read, quoted in a longer message.
+        envelope.problem = QCoreApplication::translate("RecordFile", "the file is far too large");
         return envelope;
     }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        envelope.problem = QStringLiteral("it is not valid JSON, %1 at byte %2")
-                               .arg(error.errorString())
-                               .arg(error.offset);
+        //: Why a saved file cannot be read, quoted in a longer message. %1 is what is wrong
+        //: (Qt's own words), %2 the number of the byte where it was found.
+        envelope.problem =
+            QCoreApplication::translate("RecordFile", "it is not valid JSON, %1 at byte %2")
+                .arg(error.errorString(), QString::number(error.offset));
         return envelope;
     }
     if (!document.isObject()) {
-        envelope.problem = QStringLiteral("it holds no JSON object");
+        //: Why a saved file cannot be read, quoted in a longer message.
+        envelope.problem = QCoreApplication::translate("RecordFile", "it holds no JSON object");
         return envelope;
     }
     const QJsonObject object = document.object();
     if (object.value(QStringLiteral("format")) != QJsonValue(format)) {
-        envelope.problem = QStringLiteral("it is not a file of %1").arg(format);
+        //: Why a saved file cannot be read, quoted in a longer message. %1 is the name
+        //: of the file's format, such as "quorvel-statistics" (never translated).
+        envelope.problem =
+            QCoreApplication::translate("RecordFile", "it is not a file of %1").arg(format);
         return envelope;
     }
     const QJsonValue named = object.value(QStringLiteral("version"));
     const double number = named.toDouble(-1);
     if (!named.isDouble() || number < 1 || number != std::floor(number) || number > 1e9) {
-        envelope.problem = QStringLiteral("its version is not a whole number from 1");
+        //: Why a saved file cannot be read, quoted in a longer message: the number
+        //: naming the file's version is 0, negative, a fraction or not a number.
+        envelope.problem =
+            QCoreApplication::translate("RecordFile", "its version is not a whole number from 1");
         return envelope;
     }
     if (number > version) {
@@ -137,62 +190,105 @@ FieldReader::FieldReader(QJsonObject object, QString where)
 
 void FieldReader::fail(const QString& problem) {
     if (problem_.isEmpty()) {
-        problem_ = where_.isEmpty() ? problem : where_ + QStringLiteral(": ") + problem;
+        //: A problem found in one part of a saved file. %1 names the part: the name of a
+        //: field as the file spells it, or a win of the high scores ("win 3"); %2 is the
+        //: problem found there.
+        problem_ = where_.isEmpty()
+                       ? problem
+                       : QCoreApplication::translate("RecordFile", "%1: %2").arg(where_, problem);
     }
 }
 
-QJsonValue FieldReader::field(const QString& key, QJsonValue::Type type, const char* kind) {
+QJsonValue FieldReader::field(const QString& key, QJsonValue::Type type) {
     QJsonValue value = object_.value(key);
     if (value.isUndefined()) {
-        fail(QStringLiteral("\"%1\" is missing").arg(key));
+        fail(missingField(key));
         return {};
     }
-    if (value.type() != type) {
-        fail(QStringLiteral("\"%1\" is not %2").arg(key, QLatin1String(kind)));
-        return {};
+    if (value.type() == type) {
+        return value;
     }
-    return value;
+    // A whole sentence for each type: the words for them differ in gender.
+    switch (type) {
+        case QJsonValue::Double:
+            //: A problem found in a saved file, quoted in a longer message. %1 is the
+            //: name of a field in the file, as the file spells it.
+            fail(QCoreApplication::translate("RecordFile", "\"%1\" is not a number").arg(key));
+            break;
+        case QJsonValue::Object:
+            //: A problem found in a saved file, quoted in a longer message. %1 is the
+            //: name of a field in the file, as the file spells it; an object is a group
+            //: of named fields.
+            fail(QCoreApplication::translate("RecordFile", "\"%1\" is not an object").arg(key));
+            break;
+        case QJsonValue::Array:
+            //: A problem found in a saved file, quoted in a longer message. %1 is the
+            //: name of a field in the file, as the file spells it.
+            fail(QCoreApplication::translate("RecordFile", "\"%1\" is not a list").arg(key));
+            break;
+        default:
+            //: A problem found in a saved file, quoted in a longer message. %1 is the
+            //: name of a field in the file, as the file spells it.
+            fail(QCoreApplication::translate("RecordFile", "\"%1\" is not text").arg(key));
+            break;
+    }
+    return {};
 }
 
 qint64 FieldReader::count(const QString& key, qint64 max) {
     const QJsonValue value = object_.value(key);
     if (value.isUndefined()) {
-        fail(QStringLiteral("\"%1\" is missing").arg(key));
+        fail(missingField(key));
         return 0;
     }
-    return count(value, QStringLiteral("\"%1\"").arg(key), max);
+    const std::optional<qint64> number = wholeCount(value, max);
+    if (!number) {
+        //: A problem found in a saved file, quoted in a longer message. %1 is the name of
+        //: a field in the file, as the file spells it; %2 is the largest number allowed.
+        fail(QCoreApplication::translate("RecordFile", "\"%1\" is not a whole number from 0 to %2")
+                 .arg(key, QString::number(max)));
+        return 0;
+    }
+    return *number;
 }
 
-qint64 FieldReader::count(const QJsonValue& value, const QString& name, qint64 max) {
-    const double number = value.toDouble(-1);
-    if (!value.isDouble() || number < 0 || number != std::floor(number) ||
-        number > static_cast<double>(max)) {
-        fail(QStringLiteral("%1 is not a whole number from 0 to %2").arg(name).arg(max));
+qint64 FieldReader::countIn(const QJsonValue& element, const QString& listKey, qint64 max) {
+    const std::optional<qint64> number = wholeCount(element, max);
+    if (!number) {
+        //: A problem found in a saved file, quoted in a longer message. %1 is the name of
+        //: a list of counts in the file, as the file spells it; %2 is the largest number
+        //: allowed.
+        fail(QCoreApplication::translate("RecordFile",
+                                         "a count of \"%1\" is not a whole number from 0 to %2")
+                 .arg(listKey, QString::number(max)));
         return 0;
     }
-    return static_cast<qint64>(number);
+    return *number;
 }
 
 double FieldReader::amount(const QString& key) {
-    const QJsonValue value = field(key, QJsonValue::Double, "a number");
+    const QJsonValue value = field(key, QJsonValue::Double);
     const double number = value.toDouble(-1);
     if (value.isDouble() && (!std::isfinite(number) || number < 0)) {
-        fail(QStringLiteral("\"%1\" is not a number from 0").arg(key));
+        //: A problem found in a saved file, quoted in a longer message. %1 is the name of
+        //: a field in the file, as the file spells it, which holds a negative or endless
+        //: number.
+        fail(QCoreApplication::translate("RecordFile", "\"%1\" is not a number from 0").arg(key));
         return 0;
     }
     return value.isDouble() ? number : 0;
 }
 
 QJsonObject FieldReader::object(const QString& key) {
-    return field(key, QJsonValue::Object, "an object").toObject();
+    return field(key, QJsonValue::Object).toObject();
 }
 
 QJsonArray FieldReader::array(const QString& key) {
-    return field(key, QJsonValue::Array, "a list").toArray();
+    return field(key, QJsonValue::Array).toArray();
 }
 
 QString FieldReader::text(const QString& key) {
-    return field(key, QJsonValue::String, "text").toString();
+    return field(key, QJsonValue::String).toString();
 }
 
 RecordsLock::RecordsLock(const QString& path) : lock_(path), path_(path) {
@@ -203,7 +299,10 @@ bool RecordsLock::acquire(std::chrono::milliseconds wait, QString* problem, bool
     *busy = false;
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder)) {
-        *problem = QStringLiteral("the folder %1 cannot be made").arg(folder);
+        //: A problem quoted in a longer message. %1 is the path of the folder the saved
+        //: files go in.
+        *problem =
+            QCoreApplication::translate("RecordFile", "the folder %1 cannot be made").arg(folder);
         return false;
     }
     // A save holds the lock for about a millisecond: look again every millisecond
@@ -214,12 +313,19 @@ bool RecordsLock::acquire(std::chrono::milliseconds wait, QString* problem, bool
             return true;
         }
         if (lock_.error() != QLockFile::LockFailedError) {
-            *problem = QStringLiteral("the folder %1 cannot be written").arg(folder);
+            //: A problem quoted in a longer message. %1 is the path of the folder the
+            //: saved files go in.
+            *problem = QCoreApplication::translate("RecordFile", "the folder %1 cannot be written")
+                           .arg(folder);
             return false;
         }
         if (deadline.hasExpired()) {
             *busy = true;
-            *problem = QStringLiteral("another Quorvel kept %1 locked").arg(path_);
+            //: A problem quoted in a longer message: another Quorvel running at the
+            //: same time did not let go of the saved files. %1 is the path of the lock
+            //: file.
+            *problem = QCoreApplication::translate("RecordFile", "another Quorvel kept %1 locked")
+                           .arg(path_);
             return false;
         }
         QThread::msleep(1);

@@ -17,6 +17,9 @@ namespace quorvel::saved {
 // Ours are a few kilobytes; anything this large is not a file of ours.
 inline constexpr qint64 kMaxRecordFileSize = qint64{1024} * 1024;
 
+// Every problem told below is a clause in the player's language, starting with a path
+// or in lower case: the notices quote it within their own sentences.
+
 // What reading one record file found.
 struct RecordRead {
     enum class State {
@@ -94,15 +97,15 @@ public:
     QJsonArray array(const QString& key);
     QString text(const QString& key);
 
-    // The same checks on a value already in hand, such as an array's element.
-    qint64 count(const QJsonValue& value, const QString& name, qint64 max = kMaxCount);
+    // The same checks on an element of the list under listKey.
+    qint64 countIn(const QJsonValue& element, const QString& listKey, qint64 max = kMaxCount);
 
     bool ok() const { return problem_.isEmpty(); }
     const QString& problem() const { return problem_; }
     void fail(const QString& problem);
 
 private:
-    QJsonValue field(const QString& key, QJsonValue::Type type, const char* kind);
+    QJsonValue field(const QString& key, QJsonValue::Type type);
 
     QJsonObject object_;
     QString where_;

@@ -3,11 +3,158 @@
 
 #include "records.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <type_traits>
 
 namespace quorvel::saved {
+namespace {
+
+// The notices name the statistics and the high scores in whole sentences, one for each:
+// in other languages the words around them follow the gender and number of each.
+template <typename Format>
+constexpr bool kStatistics = std::is_same_v<Format, StatisticsFormat>;
+
+// The file is there but is no file to read, or cannot be opened.
+template <typename Format>
+QString refusedNotice(const QString& problem) {
+    if constexpr (kStatistics<Format>) {
+        //: %1 is why the file cannot be read, such as "<path> is a folder, not a file".
+        return QCoreApplication::translate(
+                   "Records",
+                   "Quorvel cannot read your saved statistics: %1. This session's statistics are "
+                   "kept while Quorvel runs, and each game's end tries again to save them.")
+            .arg(problem);
+    } else {
+        //: %1 is why the file cannot be read, such as "<path> is a folder, not a file".
+        return QCoreApplication::translate(
+                   "Records",
+                   "Quorvel cannot read your saved high scores: %1. This session's high scores "
+                   "are kept while Quorvel runs, and each game's end tries again to save them.")
+            .arg(problem);
+    }
+}
+
+// A newer version's file, found at the start.
+template <typename Format>
+QString newerNotice(const QString& path, int version) {
+    const QString found = QString::number(version);
+    const QString ours = QString::number(Format::kVersion);
+    if constexpr (kStatistics<Format>) {
+        //: %1 is the path of the file, %2 the version number the file names, %3 the
+        //: version number this Quorvel reads.
+        return QCoreApplication::translate(
+                   "Records",
+                   "Your saved statistics in %1 were written by a newer version of Quorvel (file "
+                   "version %2; this version reads version %3). The file is left as it is. This "
+                   "session's statistics are kept while Quorvel runs, and are not saved.")
+            .arg(path, found, ours);
+    } else {
+        //: %1 is the path of the file, %2 the version number the file names, %3 the
+        //: version number this Quorvel reads.
+        return QCoreApplication::translate(
+                   "Records",
+                   "Your saved high scores in %1 were written by a newer version of Quorvel (file "
+                   "version %2; this version reads version %3). The file is left as it is. This "
+                   "session's high scores are kept while Quorvel runs, and are not saved.")
+            .arg(path, found, ours);
+    }
+}
+
+// A newer version's file, found when saving: another program wrote it since the start.
+template <typename Format>
+QString newerAtSaveNotice(const QString& path, int version) {
+    const QString found = QString::number(version);
+    if constexpr (kStatistics<Format>) {
+        //: %1 is the path of the file, %2 the version number the file names.
+        return QCoreApplication::translate(
+                   "Records",
+                   "Your saved statistics in %1 have been written by a newer version of Quorvel "
+                   "(file version %2). The file is left as it is. This session's statistics are "
+                   "kept while Quorvel runs, and are not saved.")
+            .arg(path, found);
+    } else {
+        //: %1 is the path of the file, %2 the version number the file names.
+        return QCoreApplication::translate(
+                   "Records",
+                   "Your saved high scores in %1 have been written by a newer version of Quorvel "
+                   "(file version %2). The file is left as it is. This session's high scores are "
+                   "kept while Quorvel runs, and are not saved.")
+            .arg(path, found);
+    }
+}
+
+// A damaged file that could not be renamed aside.
+template <typename Format>
+QString notMovedNotice(const QString& path, const QString& damage, const QString& why) {
+    if constexpr (kStatistics<Format>) {
+        //: %1 is the path of the file, %2 what is wrong in it (such as "the file is
+        //: empty"), %3 why it could not be renamed.
+        return QCoreApplication::translate(
+                   "Records",
+                   "Quorvel cannot read your saved statistics in %1 (%2), and cannot move the "
+                   "file aside: %3. It is left as it is and not written over; this session's "
+                   "statistics are kept while Quorvel runs.")
+            .arg(path, damage, why);
+    } else {
+        //: %1 is the path of the file, %2 what is wrong in it (such as "the file is
+        //: empty"), %3 why it could not be renamed.
+        return QCoreApplication::translate(
+                   "Records",
+                   "Quorvel cannot read your saved high scores in %1 (%2), and cannot move the "
+                   "file aside: %3. It is left as it is and not written over; this session's "
+                   "high scores are kept while Quorvel runs.")
+            .arg(path, damage, why);
+    }
+}
+
+// A damaged file renamed aside at the start.
+template <typename Format>
+QString keptAsideNotice(const QString& damage, const QString& aside) {
+    if constexpr (kStatistics<Format>) {
+        //: %1 is what is wrong in the file (such as "the file is empty"), %2 the path it
+        //: was renamed to.
+        return QCoreApplication::translate(
+                   "Records",
+                   "Quorvel could not read your saved statistics (%1). The file was kept as %2. "
+                   "The statistics of earlier sessions start afresh.")
+            .arg(damage, aside);
+    } else {
+        //: %1 is what is wrong in the file (such as "the file is empty"), %2 the path it
+        //: was renamed to.
+        return QCoreApplication::translate(
+                   "Records",
+                   "Quorvel could not read your saved high scores (%1). The file was kept as %2. "
+                   "The high scores of earlier sessions start afresh.")
+            .arg(damage, aside);
+    }
+}
+
+// A file damaged since the start, renamed aside when saving and written anew.
+template <typename Format>
+QString rewrittenNotice(const QString& damage, const QString& aside) {
+    if constexpr (kStatistics<Format>) {
+        //: %1 is what is wrong in the file (such as "the file is empty"), %2 the path it
+        //: was renamed to.
+        return QCoreApplication::translate(
+                   "Records",
+                   "Quorvel could not read your saved statistics (%1). The file was kept as %2, "
+                   "and written anew with the statistics this session knew of.")
+            .arg(damage, aside);
+    } else {
+        //: %1 is what is wrong in the file (such as "the file is empty"), %2 the path it
+        //: was renamed to.
+        return QCoreApplication::translate(
+                   "Records",
+                   "Quorvel could not read your saved high scores (%1). The file was kept as %2, "
+                   "and written anew with the high scores this session knew of.")
+            .arg(damage, aside);
+    }
+}
+
+}  // namespace
 
 Records::Records() = default;
 
@@ -61,10 +208,7 @@ void Records::loadOne(KeptRecord<Format>& kept, bool locked) {
     }
     if (read.state == RecordRead::State::Refused) {
         // Not ours to move or write over; each game's save tries again.
-        notices_ << QStringLiteral(
-                        "Quorvel cannot read your saved %1: %2. This session's %1 are kept "
-                        "while Quorvel runs, and each game's end tries again to save them.")
-                        .arg(Format::kWhat, read.problem);
+        notices_ << refusedNotice<Format>(read.problem);
         failureTold_ = true;
         return;
     }
@@ -75,14 +219,7 @@ void Records::loadOne(KeptRecord<Format>& kept, bool locked) {
             return;
         case Envelope::State::Newer:
             kept.sessionOnly = true;
-            notices_ << QStringLiteral(
-                            "Your saved %1 in %2 were written by a newer version of Quorvel "
-                            "(file version %3; this version reads version %4). The file is left "
-                            "as it is. This session's %1 are kept while Quorvel runs, and are "
-                            "not saved.")
-                            .arg(Format::kWhat, kept.path)
-                            .arg(parsed.version)
-                            .arg(Format::kVersion);
+            notices_ << newerNotice<Format>(kept.path, parsed.version);
             return;
         case Envelope::State::Unreadable:
             break;
@@ -93,18 +230,11 @@ void Records::loadOne(KeptRecord<Format>& kept, bool locked) {
     QString problem;
     const QString aside = moveAside(kept.path, &problem);
     if (aside.isEmpty()) {
-        notices_ << QStringLiteral(
-                        "Quorvel cannot read your saved %1 in %2 (%3), and cannot move the file "
-                        "aside: %4. It is left as it is and not written over; this session's %1 "
-                        "are kept while Quorvel runs.")
-                        .arg(Format::kWhat, kept.path, parsed.problem, problem);
+        notices_ << notMovedNotice<Format>(kept.path, parsed.problem, problem);
         failureTold_ = true;
         return;
     }
-    notices_ << QStringLiteral(
-                    "Quorvel could not read your saved %1 (%2). The file was kept as %3. The %1 "
-                    "of earlier sessions start afresh.")
-                    .arg(Format::kWhat, parsed.problem, aside);
+    notices_ << keptAsideNotice<Format>(parsed.problem, aside);
 }
 
 void Records::saveGame(const LifetimeStatistics& game, const std::vector<engine::Highscore>& wins,
@@ -173,12 +303,7 @@ bool Records::saveOne(KeptRecord<Format>& kept, bool clear, QString* problem) {
         if (parsed.state == Envelope::State::Newer) {
             // Left alone from now on; what this run has stays in memory.
             kept.sessionOnly = true;
-            notices_ << QStringLiteral(
-                            "Your saved %1 in %2 have been written by a newer version of "
-                            "Quorvel (file version %3). The file is left as it is. This "
-                            "session's %1 are kept while Quorvel runs, and are not saved.")
-                            .arg(Format::kWhat, kept.path)
-                            .arg(parsed.version);
+            notices_ << newerAtSaveNotice<Format>(kept.path, parsed.version);
             if (clear) {
                 kept.base = {};
                 kept.pending = {};
@@ -189,14 +314,14 @@ bool Records::saveOne(KeptRecord<Format>& kept, bool clear, QString* problem) {
             QString why;
             const QString aside = moveAside(kept.path, &why);
             if (aside.isEmpty()) {
-                *problem = QStringLiteral("%1 cannot be read (%2) and cannot be moved aside")
+                //: A problem quoted in a longer message. %1 is the path of a saved file,
+                //: %2 what is wrong in it (such as "the file is empty").
+                *problem = QCoreApplication::translate(
+                               "Records", "%1 cannot be read (%2) and cannot be moved aside")
                                .arg(kept.path, parsed.problem);
                 return false;
             }
-            notices_ << QStringLiteral(
-                            "Quorvel could not read your saved %1 (%2). The file was kept as "
-                            "%3, and written anew with the %1 this session knew of.")
-                            .arg(Format::kWhat, parsed.problem, aside);
+            notices_ << rewrittenNotice<Format>(parsed.problem, aside);
             // What this run last read or wrote is the best account left.
             current = kept.base;
         } else {
@@ -222,7 +347,9 @@ void Records::tellFailure(const QString& problem) {
         return;
     }
     failureTold_ = true;
-    notices_ << QStringLiteral(
+    //: %1 is why they could not be saved, such as "the folder <path> cannot be written".
+    notices_ << QCoreApplication::translate(
+                    "Records",
                     "Quorvel could not save your statistics and high scores: %1. The game goes "
                     "on and keeps them; the end of each game tries again to save them.")
                     .arg(problem);

@@ -3,6 +3,7 @@
 
 #include "settingsstore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,10 +29,55 @@ constexpr qsizetype kMaxPathLength = 4096;
 
 QString shown(const QString& value) {
     constexpr qsizetype kShown = 40;
-    return QLatin1Char('"') +
-           (value.size() > kShown ? value.left(kShown) + QStringLiteral("...") : value) +
-           QLatin1Char('"');
+    return value.size() > kShown ? value.left(kShown) + QStringLiteral("...") : value;
 }
+
+// What a setting may hold, in the two sentences that tell a value outside it: one
+// quotes the value found, the other is for a value that is no plain text (a list, a
+// serialised variant).
+struct Allowed {
+    const char* quoted;
+    const char* notText;
+};
+
+constexpr Allowed kTrueOrFalse = {
+    //: A problem with one saved setting. %1 is the value found in the file; true and
+    //: false are the values as the file spells them.
+    QT_TRANSLATE_NOOP("SettingsStore", "\"%1\" is not true or false"),
+    //: A problem with one saved setting, whose value is not text; true and false are the
+    //: values as the file spells them.
+    QT_TRANSLATE_NOOP("SettingsStore", "the value is not true or false"),
+};
+constexpr Allowed kSpeeds = {
+    //: A problem with the saved game speed. %1 is the value found in the file; 1, 50 and
+    //: 100 are the speeds as the file spells them.
+    QT_TRANSLATE_NOOP("SettingsStore", "\"%1\" is not 1, 50 or 100"),
+    //: A problem with the saved game speed, whose value is not text; 1, 50 and 100 are the
+    //: speeds as the file spells them.
+    QT_TRANSLATE_NOOP("SettingsStore", "the value is not 1, 50 or 100"),
+};
+constexpr Allowed kCovers = {
+    //: A problem with the saved card back. %1 is the value found in the file; the numbers
+    //: are the card backs as the file spells them.
+    QT_TRANSLATE_NOOP("SettingsStore", "\"%1\" is not 101, 103, 104 or 105"),
+    //: A problem with the saved card back, whose value is not text; the numbers are the
+    //: card backs as the file spells them.
+    QT_TRANSLATE_NOOP("SettingsStore", "the value is not 101, 103, 104 or 105"),
+};
+constexpr Allowed kColours = {
+    //: A problem with the saved background colour. %1 is the value found in the file;
+    //: #RRGGBB is the form of a colour in the file (hexadecimal red, green, blue).
+    QT_TRANSLATE_NOOP("SettingsStore", "\"%1\" is not a colour #RRGGBB"),
+    //: A problem with the saved background colour, whose value is not text; #RRGGBB is the
+    //: form of a colour in the file (hexadecimal red, green, blue).
+    QT_TRANSLATE_NOOP("SettingsStore", "the value is not a colour #RRGGBB"),
+};
+constexpr Allowed kPaths = {
+    //: A problem with the saved background picture. %1 is the value found in the file.
+    QT_TRANSLATE_NOOP("SettingsStore", "\"%1\" is not a file's path"),
+    //: A problem with the saved background picture, whose value is not text.
+    QT_TRANSLATE_NOOP("SettingsStore", "the value is not a file's path"),
+};
 
 // The setting's value as the file gives it: a plain string, or nothing usable (a
 // list, a serialised variant, a missing key).
@@ -67,23 +113,41 @@ QString LoadedSettings::message() const {
     if (problems.isEmpty()) {
         return {};
     }
-    QString text =
-        QStringLiteral("Quorvel could not read all of your saved settings in %1:\n").arg(path);
+    //: The heading of the message; the settings that could not be read follow, one to a
+    //: line. %1 is the path of the settings file.
+    QString text = QCoreApplication::translate(
+                       "SettingsStore", "Quorvel could not read all of your saved settings in %1:")
+                       .arg(path);
+    text += QLatin1Char('\n');
     for (const QString& problem : problems) {
         text += QStringLiteral("\n\u2022 ") + problem;
     }
-    text += QStringLiteral("\n\n");
-    text +=
-        wholeFile
-            ? QStringLiteral("Your settings start at their defaults.")
-            : QStringLiteral("These start at their defaults; the others are as you saved them.");
-    if (!keptAs.isEmpty()) {
-        text += QStringLiteral(" The file was kept as %1.").arg(keptAs);
-    } else if (!notMoved.isEmpty()) {
-        text += QStringLiteral(" The file could not be moved aside (%1) and stays where it is.")
-                    .arg(notMoved);
+    QStringList after;
+    if (wholeFile) {
+        //: Said after the list of problems, when none of the saved settings could be used.
+        after << QCoreApplication::translate("SettingsStore",
+                                             "Your settings start at their defaults.");
+    } else {
+        //: Said of the settings listed above, which could not be read.
+        after << QCoreApplication::translate(
+            "SettingsStore", "These start at their defaults; the others are as you saved them.");
     }
-    text += QStringLiteral(" Choose Options > Save configuration... to save your settings again.");
+    if (!keptAs.isEmpty()) {
+        //: %1 is the path the settings file was renamed to.
+        after
+            << QCoreApplication::translate("SettingsStore", "The file was kept as %1.").arg(keptAs);
+    } else if (!notMoved.isEmpty()) {
+        //: %1 is the system's reason why the settings file could not be renamed.
+        after << QCoreApplication::translate(
+                     "SettingsStore",
+                     "The file could not be moved aside (%1) and stays where it is.")
+                     .arg(notMoved);
+    }
+    //: Options and Save configuration... are the menu and its item on the table: use the
+    //: words the menu shows.
+    after << QCoreApplication::translate(
+        "SettingsStore", "Choose Options > Save configuration... to save your settings again.");
+    text += QStringLiteral("\n\n") + after.join(QLatin1Char(' '));
     return text;
 }
 
@@ -104,19 +168,26 @@ LoadedSettings SettingsStore::load() const {
     // A folder, a pipe or a device is the player's own business: left alone. Opening a
     // pipe would wait for a writer that never comes.
     if (info.isDir()) {
-        loaded.problems << QStringLiteral(
-            "it is a folder, not a settings file, and is left as it is");
+        //: Why the saved settings cannot be read, in the list under the message's heading.
+        loaded.problems << QCoreApplication::translate(
+            "SettingsStore", "it is a folder, not a settings file, and is left as it is");
         loaded.wholeFile = true;
         return loaded;
     }
     if (!info.isFile()) {
-        loaded.problems << QStringLiteral("it is not a plain file, and is left as it is");
+        //: Why the saved settings cannot be read, in the list under the message's heading:
+        //: something else than a file is there, such as a pipe or a device.
+        loaded.problems << QCoreApplication::translate(
+            "SettingsStore", "it is not a plain file, and is left as it is");
         loaded.wholeFile = true;
         return loaded;
     }
     QFile probe(path_);
     if (!probe.open(QIODevice::ReadOnly)) {
-        loaded.problems << QStringLiteral("it cannot be opened (%1)").arg(probe.errorString());
+        //: Why the saved settings cannot be read, in the list under the message's heading.
+        //: %1 is the system's reason.
+        loaded.problems << QCoreApplication::translate("SettingsStore", "it cannot be opened (%1)")
+                               .arg(probe.errorString());
         loaded.wholeFile = true;
         return loaded;
     }
@@ -125,14 +196,19 @@ LoadedSettings SettingsStore::load() const {
 
     bool whole = false;
     if (size > kMaxFileSize) {
-        loaded.problems << QStringLiteral("it is far too large to be a settings file");
+        //: Why the saved settings cannot be read, in the list under the message's heading.
+        loaded.problems << QCoreApplication::translate("SettingsStore",
+                                                       "it is far too large to be a settings file");
         whole = true;
     }
     std::optional<QSettings> file;
     if (!whole) {
         file.emplace(path_, QSettings::IniFormat);
         if (file->status() != QSettings::NoError) {
-            loaded.problems << QStringLiteral("it is garbled, not in the form Quorvel writes");
+            //: Why the saved settings cannot be read, in the list under the message's
+            //: heading.
+            loaded.problems << QCoreApplication::translate(
+                "SettingsStore", "it is garbled, not in the form Quorvel writes");
             whole = true;
         }
     }
@@ -144,26 +220,40 @@ LoadedSettings SettingsStore::load() const {
                    key == kSpeed || key == kSound;
         });
         if (!any) {
-            loaded.problems << QStringLiteral("it holds none of the table's settings");
+            //: Why the saved settings cannot be read, in the list under the message's
+            //: heading.
+            loaded.problems << QCoreApplication::translate("SettingsStore",
+                                                           "it holds none of the table's settings");
             whole = true;
         }
     }
     if (!whole) {
         engine::Settings& s = loaded.settings;
-        auto check = [&](const QString& key, const QString& name, const QString& allowed,
-                         auto&& apply) {
-            const std::optional<QString> text = plainText(*file, key);
-            if (!file->contains(key)) {
-                loaded.problems << QStringLiteral("%1: missing").arg(name);
-            } else if (!text || !apply(*text)) {
-                loaded.problems << QStringLiteral("%1: %2 is not %3")
-                                       .arg(name, text ? shown(*text) : QStringLiteral("the value"),
-                                            allowed);
-            }
-        };
-        check(kSound, QStringLiteral("sound"), QStringLiteral("true or false"),
+        auto check =
+            [&](const QString& key, const QString& name, const Allowed& allowed, auto&& apply) {
+                const std::optional<QString> text = plainText(*file, key);
+                if (!file->contains(key)) {
+                    //: A line in the list of settings that could not be read: the setting is
+                    //: not in the file. %1 is the setting's name, such as "game speed".
+                    loaded.problems
+                        << QCoreApplication::translate("SettingsStore", "%1: missing").arg(name);
+                } else if (!text || !apply(*text)) {
+                    const QString wrong =
+                        text ? QCoreApplication::translate("SettingsStore", allowed.quoted)
+                                   .arg(shown(*text))
+                             : QCoreApplication::translate("SettingsStore", allowed.notText);
+                    //: A line in the list of settings that could not be read. %1 is the
+                    //: setting's name, such as "game speed"; %2 what is wrong with its value,
+                    //: such as ""7" is not 1, 50 or 100".
+                    loaded.problems
+                        << QCoreApplication::translate("SettingsStore", "%1: %2").arg(name, wrong);
+                }
+            };
+        //: The name of a saved setting: the sound on or off.
+        check(kSound, QCoreApplication::translate("SettingsStore", "sound"), kTrueOrFalse,
               [&](const QString& text) { return readSwitch(text, &s.soundOn); });
-        check(kSpeed, QStringLiteral("game speed"), QStringLiteral("1, 50 or 100"),
+        //: The name of a saved setting.
+        check(kSpeed, QCoreApplication::translate("SettingsStore", "game speed"), kSpeeds,
               [&](const QString& text) {
                   for (const int speed : {engine::Settings::kSlow, engine::Settings::kNormal,
                                           engine::Settings::kFast}) {
@@ -174,7 +264,8 @@ LoadedSettings SettingsStore::load() const {
                   }
                   return false;
               });
-        check(kCover, QStringLiteral("card back"), QStringLiteral("101, 103, 104 or 105"),
+        //: The name of a saved setting: the picture on the back of the cards.
+        check(kCover, QCoreApplication::translate("SettingsStore", "card back"), kCovers,
               [&](const QString& text) {
                   for (const char* cover : {"101", "103", "104", "105"}) {
                       if (text == QLatin1String(cover)) {
@@ -184,9 +275,11 @@ LoadedSettings SettingsStore::load() const {
                   }
                   return false;
               });
-        check(kColour, QStringLiteral("background colour"), QStringLiteral("a colour #RRGGBB"),
+        //: The name of a saved setting: the colour of the table.
+        check(kColour, QCoreApplication::translate("SettingsStore", "background colour"), kColours,
               [&](const QString& text) { return parseColour(text, &s.backColour); });
-        check(kPicture, QStringLiteral("background picture"), QStringLiteral("a file's path"),
+        //: The name of a saved setting: the picture on the table.
+        check(kPicture, QCoreApplication::translate("SettingsStore", "background picture"), kPaths,
               [&](const QString& text) {
                   if (text.size() > kMaxPathLength || text.contains(QChar(0))) {
                       return false;
@@ -194,8 +287,9 @@ LoadedSettings SettingsStore::load() const {
                   s.backgroundPicture = text.toStdString();
                   return true;
               });
-        check(kAdvice, QStringLiteral("advice before each draw"), QStringLiteral("true or false"),
-              [&](const QString& text) { return readSwitch(text, &s.advice); });
+        //: The name of a saved setting: whether the best hold is shown before each draw.
+        check(kAdvice, QCoreApplication::translate("SettingsStore", "advice before each draw"),
+              kTrueOrFalse, [&](const QString& text) { return readSwitch(text, &s.advice); });
     }
     file.reset();
 
@@ -225,24 +319,36 @@ bool SettingsStore::save(const engine::Settings& settings, QString* problem) con
     };
     const QFileInfo info(path_);
     if (info.isDir()) {
-        return fail(QStringLiteral("%1 is a folder, not a file").arg(path_));
+        //: Why the settings cannot be saved or removed, quoted in a longer message. %1 is
+        //: the path of the settings file.
+        return fail(
+            QCoreApplication::translate("SettingsStore", "%1 is a folder, not a file").arg(path_));
     }
     if (info.exists() && !info.isFile()) {
-        return fail(QStringLiteral("%1 is not a plain file").arg(path_));
+        //: Why the settings cannot be saved, quoted in a longer message. %1 is the path of
+        //: the settings file, where something else is, such as a pipe or a device.
+        return fail(
+            QCoreApplication::translate("SettingsStore", "%1 is not a plain file").arg(path_));
     }
     // QSettings would write over a file it cannot parse, merging what it made of it:
     // such a file is kept aside instead.
     if (info.exists() && !parses(path_)) {
         QFile moving(path_);
         if (!moving.rename(asideName(path_))) {
-            return fail(QStringLiteral("%1 cannot be read and cannot be moved aside: %2")
+            //: Why the settings cannot be saved, quoted in a longer message. %1 is the path
+            //: of the settings file, %2 the system's reason why it could not be renamed.
+            return fail(QCoreApplication::translate(
+                            "SettingsStore", "%1 cannot be read and cannot be moved aside: %2")
                             .arg(path_, moving.errorString()));
         }
     }
     const bool existed = QFileInfo::exists(path_);
     const QString folder = info.absolutePath();
     if (!QDir().mkpath(folder)) {
-        return fail(QStringLiteral("the folder %1 cannot be made").arg(folder));
+        //: Why the settings cannot be saved, quoted in a longer message. %1 is the path of
+        //: the folder the settings file goes in.
+        return fail(QCoreApplication::translate("SettingsStore", "the folder %1 cannot be made")
+                        .arg(folder));
     }
     QSettings::Status status = QSettings::NoError;
     {
@@ -267,9 +373,16 @@ bool SettingsStore::save(const engine::Settings& settings, QString* problem) con
         QFile::remove(path_);
     }
     if (!QFileInfo(folder).isWritable()) {
-        return fail(QStringLiteral("the folder %1 cannot be written").arg(folder));
+        //: Why the settings cannot be saved, quoted in a longer message. %1 is the path of
+        //: the folder the settings file goes in.
+        return fail(QCoreApplication::translate("SettingsStore", "the folder %1 cannot be written")
+                        .arg(folder));
     }
-    return fail(QStringLiteral("%1 could not be written (is the disk full?)").arg(path_));
+    //: Why the settings cannot be saved, quoted in a longer message. %1 is the path of the
+    //: settings file.
+    return fail(
+        QCoreApplication::translate("SettingsStore", "%1 could not be written (is the disk full?)")
+            .arg(path_));
 }
 
 bool SettingsStore::remove(QString* problem) const {
@@ -279,14 +392,20 @@ bool SettingsStore::remove(QString* problem) const {
     }
     if (info.isDir()) {
         if (problem != nullptr) {
-            *problem = QStringLiteral("%1 is a folder, not a file").arg(path_);
+            //: Why the settings cannot be saved or removed, quoted in a longer message. %1 is
+            //: the path of the settings file.
+            *problem = QCoreApplication::translate("SettingsStore", "%1 is a folder, not a file")
+                           .arg(path_);
         }
         return false;
     }
     QFile file(path_);
     if (!file.remove()) {
         if (problem != nullptr) {
-            *problem = QStringLiteral("%1 cannot be removed: %2").arg(path_, file.errorString());
+            //: Why the saved settings cannot be removed, quoted in a longer message. %1 is
+            //: the path of the settings file, %2 the system's reason.
+            *problem = QCoreApplication::translate("SettingsStore", "%1 cannot be removed: %2")
+                           .arg(path_, file.errorString());
         }
         return false;
     }

@@ -72,6 +72,14 @@ expected=(
     /usr/share/quorvel/help.css
     /usr/share/quorvel/cards/HERZACE.png
     /usr/share/quorvel/felt.jpg
+    /usr/share/quorvel/de/index.html
+    /usr/share/quorvel/de/strategy.html
+    /usr/share/quorvel/de/searchindex.js
+    /usr/share/quorvel/fr/index.html
+    /usr/share/quorvel/fr/strategy.html
+    /usr/share/quorvel/fr/searchindex.js
+    /usr/share/man/de/man6/quorvel.6.gz
+    /usr/share/man/fr/man6/quorvel.6.gz
     /usr/share/quorvel/wood.jpg
     /usr/share/quorvel/velvet.jpg
 )
@@ -191,13 +199,16 @@ for edge in 16 22 24 32 48 64 128 256; do
     [[ "$(file -b "$icon")" == "PNG image data, $edge x $edge,"* ]] ||
         fail "the ${edge}x${edge} icon is $(file -b "$icon")"
 done
-for page in quorvel quorvel-analyze; do
-    manual="$unpacked/usr/share/man/man6/$page.6.gz"
+# English, and each language's pages where man looks for them in that language.
+for manual in "$unpacked"/usr/share/man/{,de/,fr/}man6/{quorvel,quorvel-analyze}.6.gz; do
+    page=${manual#"$unpacked"/usr/share/man/}
+    page=${page%.6.gz}
     gzip -t "$manual" || fail "$page.6.gz is not a whole gzip file"
     zcat "$manual" | grep -q "^\.TH [^ ]* 6 .*\"Quorvel $version\"" ||
         fail "$page.6 is not a section 6 page of Quorvel $version"
     if command -v groff > /dev/null; then
-        warnings=$(zcat "$manual" | groff -man -ww -z -Tutf8 2>&1)
+        # Read as man reads a page, its UTF-8 through preconv (-k).
+        warnings=$(zcat "$manual" | groff -k -man -ww -z -Tutf8 2>&1)
         [ -z "$warnings" ] || fail "groff warns about $page.6: $warnings"
     fi
 done

@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QLockFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 
 #include "saved/records.h"
@@ -329,6 +330,49 @@ TEST(Records, AGarbledOrMistypedFileIsMovedAsideAndTheStoreGoesOn) {
                 return;
             }
         }
+    }
+}
+
+// The notices are whole sentences, one for each kind of record, quoting the problem
+// found in the file: where in the file, and what is wrong there.
+TEST(Records, ANoticeNamesItsKindAndWhatIsWrongInTheFile) {
+    struct Row {
+        const char* store;
+        const char* from;
+        const char* to;
+        const char* problem;
+    };
+    const Row rows[] = {
+        {"statistics", "\"creditsCost\": 37.25", "\"creditsCost\": \"37.25\"",
+         "strategy: \"creditsCost\" is not a number"},
+        {"statistics", "\"flush\": 5", "\"flush\": -5",
+         "hits: \"flush\" is not a whole number from 0 to 9007199254740992"},
+        {"statistics", "1134\n", "11.5\n",
+         "a count of \"gamesAtBet\" is not a whole number from 0 to 9007199254740992"},
+        {"statistics", "\"hits\": {", "\"hits\": 9, \"x\": {", "\"hits\" is not an object"},
+        {"high scores", "\"bet\": 2", "\"bet\": 0", "win 1: \"bet\" is not 1 to 5"},
+        {"high scores", "\"highscores\": [", "\"highscores\": [5,", "win 1 is not an object"},
+        {"high scores", "\"highscores\": [", "\"highscores\": 5, \"x\": [",
+         "\"highscores\" is not a list"},
+    };
+    const std::vector<Store> all = stores();
+    for (const Row& row : rows) {
+        const auto store = std::find_if(all.begin(), all.end(), [&](const Store& s) {
+            return QByteArray(s.name) == row.store;
+        });
+        Folder folder;
+        QByteArray damaged = store->good;
+        ASSERT_TRUE(damaged.contains(row.from)) << row.from;
+        ASSERT_TRUE(writeBytes(store->path(folder), damaged.replace(row.from, row.to)));
+        Records records = folder.open();
+        const QStringList aside = movedAside(folder.path());
+        ASSERT_EQ(aside.size(), 1) << row.problem;
+        EXPECT_EQ(records.takeNotices(),
+                  QStringList{QStringLiteral("Quorvel could not read your saved %1 (%2). The file "
+                                             "was kept as %3. The %1 of earlier sessions start "
+                                             "afresh.")
+                                  .arg(QLatin1String(row.store), QString::fromUtf8(row.problem),
+                                       QDir(folder.path()).filePath(aside.front()))});
     }
 }
 

@@ -188,6 +188,78 @@ TEST(SettingsStore, ABadValueGivesItsDefaultAndOneMessage) {
     }
 }
 
+// Each line of the message is put together from a setting's name and a whole sentence
+// for what it may hold.
+TEST(SettingsStore, EachProblemNamesTheSettingAndWhatItMayHold) {
+    struct Row {
+        const char* key;
+        const char* line;  // replaces the key's line; empty removes it
+        const char* problem;
+    };
+    const Row rows[] = {
+        {"gameSpeed", "gameSpeed=7", "game speed: \"7\" is not 1, 50 or 100"},
+        {"gameSpeed", "gameSpeed=1, 50", "game speed: the value is not 1, 50 or 100"},
+        {"gameSpeed", "", "game speed: missing"},
+        {"cover", "cover=102", "card back: \"102\" is not 101, 103, 104 or 105"},
+        {"backgroundColour", "backgroundColour=dark red",
+         "background colour: \"dark red\" is not a colour #RRGGBB"},
+        {"backgroundPicture", "backgroundPicture=a, b",
+         "background picture: the value is not a file's path"},
+        {"sound", "sound=0123456789012345678901234567890123456789xyz",
+         "sound: \"0123456789012345678901234567890123456789...\" is not true or false"},
+        {"advice", "advice=a, b", "advice before each draw: the value is not true or false"},
+    };
+    const QByteArray good = savedFile(playersTable());
+    for (const Row& row : rows) {
+        QList<QByteArray> lines;
+        for (const QByteArray& line : good.split('\n')) {
+            if (!line.startsWith(QByteArray(row.key) + '=')) {
+                lines << line;
+            } else if (*row.line != '\0') {
+                lines << row.line;
+            }
+        }
+        Place place;
+        ASSERT_TRUE(writeBytes(place.file(), lines.join('\n')));
+        EXPECT_EQ(place.store().load().problems, QStringList{QString::fromUtf8(row.problem)})
+            << row.line;
+    }
+}
+
+TEST(SettingsStore, TheMessageReadsAsOneText) {
+    LoadedSettings loaded;
+    loaded.path = QStringLiteral("/home/ann/.config/Quorvel/quorvel.conf");
+    loaded.problems = QStringList{QStringLiteral("game speed: \"7\" is not 1, 50 or 100"),
+                                  QStringLiteral("sound: missing")};
+    loaded.keptAs = QStringLiteral("/home/ann/.config/Quorvel/quorvel.conf.bad-20261214-093828");
+    EXPECT_EQ(
+        loaded.message(),
+        QStringLiteral("Quorvel could not read all of your saved settings in "
+                       "/home/ann/.config/Quorvel/quorvel.conf:\n"
+                       "\n"
+                       "\u2022 game speed: \"7\" is not 1, 50 or 100\n"
+                       "\u2022 sound: missing\n"
+                       "\n"
+                       "These start at their defaults; the others are as you saved them. "
+                       "The file was kept as "
+                       "/home/ann/.config/Quorvel/quorvel.conf.bad-20261214-093828. "
+                       "Choose Options > Save configuration... to save your settings again."));
+
+    loaded.problems = QStringList{QStringLiteral("it cannot be opened (Permission denied)")};
+    loaded.wholeFile = true;
+    loaded.keptAs.clear();
+    loaded.notMoved = QStringLiteral("Permission denied");
+    EXPECT_EQ(loaded.message(),
+              QStringLiteral("Quorvel could not read all of your saved settings in "
+                             "/home/ann/.config/Quorvel/quorvel.conf:\n"
+                             "\n"
+                             "\u2022 it cannot be opened (Permission denied)\n"
+                             "\n"
+                             "Your settings start at their defaults. The file could not be moved "
+                             "aside (Permission denied) and stays where it is. Choose Options > "
+                             "Save configuration... to save your settings again."));
+}
+
 // A file cut short anywhere, short of its last line break, lacks a key or ends in a
 // value that is none of the allowed ones: never a setting the player did not save.
 TEST(SettingsStore, AFileCutShortAtEveryLengthIsNoticed) {

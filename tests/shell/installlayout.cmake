@@ -30,6 +30,12 @@ set(expected
     share/man/man6/quorvel.6.gz
     share/man/man6/quorvel-analyze.6.gz
 )
+# Each language's help, with its own strategy page and search, and its manual pages.
+foreach(language de fr)
+    list(APPEND expected share/quorvel/${language}/index.html share/quorvel/${language}/search.html
+         share/quorvel/${language}/strategy.html share/quorvel/${language}/searchindex.js
+         share/man/${language}/man6/quorvel.6.gz share/man/${language}/man6/quorvel-analyze.6.gz)
+endforeach()
 foreach(edge 16 22 24 32 48 64 128 256)
     list(APPEND expected "share/icons/hicolor/${edge}x${edge}/apps/quorvel.png")
 endforeach()
