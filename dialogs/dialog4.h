@@ -28,7 +28,8 @@ class Dialog4 : public SettingsDialog {
     Q_OBJECT
 
 public:
-    //: The picture dialog's messages are German in the original; in German they stay.
+    //: The picture dialog's messages. The machine's own words are German, and English
+    //: keeps them; every other language says them in its own words.
     static QString cannotLoad() { return tr("Die Bilddatei kann nicht geladen werden."); }
     static QString cannotReadDrive() { return tr("Das Laufwerk kann nicht gelesen werden."); }
     static QString cannotReadFolder() { return tr("Der Ordner kann nicht gelesen werden."); }

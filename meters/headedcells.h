@@ -12,4 +12,8 @@ namespace quorvel::meters {
 // row of a Qt table as it arrives on it, and finds no headings for Qt's cells.
 void nameCellsByHeadings(QTableWidget& table);
 
+// Gives the table the width its headings and cells need to show whole, so that in
+// every language no hand's name and no figure is cut short with "...".
+void keepTextsWhole(QTableWidget& table);
+
 }  // namespace quorvel::meters

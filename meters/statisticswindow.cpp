@@ -129,8 +129,11 @@ StatisticsWindow::StatisticsWindow(Meters& meters, AdviceSwitch advice, QWidget*
     hands_ = new QTableWidget(static_cast<int>(engine::kCategories.size()), 5, this);
     hands_->setObjectName("hitsTable");
     hands_->setAccessibleName(tr("Hands: hits and expected hits"));
-    hands_->setHorizontalHeaderLabels(
-        {tr("Hand"), tr("Hits"), tr("Expected"), tr("All hits"), tr("All expected")});
+    hands_->setHorizontalHeaderLabels({tr("Hand"), tr("Hits"), tr("Expected"),
+                                       //: A column heading; a line break may split it.
+                                       tr("All hits"),
+                                       //: A column heading; a line break may split it.
+                                       tr("All expected")});
     hands_->verticalHeader()->hide();
     // All nine hands at once, without scrolling.
     hands_->verticalHeader()->setDefaultSectionSize(hands_->fontMetrics().height() + 6);
@@ -392,6 +395,7 @@ void StatisticsWindow::refreshHands() {
             }));
     }
     nameCellsByHeadings(*hands_);
+    keepTextsWhole(*hands_);
 }
 
 void StatisticsWindow::refreshChart() {
@@ -409,8 +413,8 @@ void StatisticsWindow::refreshChart() {
         const std::size_t games = history.size() - 1;
         //: The credit chart in words: %1 games, from %2 to %3 credits, the lowest %4,
         //: the highest %5.
-        summary = (games == 1 ? tr("The credits after each of %1 game: from %2 to %3, lowest "
-                                   "%4, highest %5.")
+        summary = (games == 1 ? tr("The credits after %1 game: from %2 to %3, lowest %4, "
+                                   "highest %5.")
                               : tr("The credits after each of %1 games: from %2 to %3, lowest "
                                    "%4, highest %5."))
                       .arg(games)

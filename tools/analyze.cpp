@@ -4,6 +4,7 @@
 // quorvel-analyze: the exact value of every hold of a hand, or the return of perfect
 // play over the whole game, under Quorvel's paytable.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <numeric>
 #include <set>
@@ -89,28 +90,42 @@ void printGame(const StrategyAnalyzer& analyzer) {
     std::printf("%s\n\n", arg(toolWords("quorvel-analyze", "Perfect play over all %1 deals"),
                               {quorvel::tools::grouped(2598960)})
                               .c_str());
-    std::printf("  %s %s %s\n", left(toolWords("quorvel-analyze", "final hand"), 16).c_str(),
-                right(toolWords("quorvel-analyze", "1 to 4 coins"), 14).c_str(),
-                right(toolWords("quorvel-analyze", "5 coins"), 14).c_str());
-    auto row = [](const std::string& name, const std::string& atLow, const std::string& atHigh) {
-        std::printf("  %s %s %s\n", left(name, 16).c_str(), right(atLow, 14).c_str(),
-                    right(atHigh, 14).c_str());
-    };
+    // The names column is as wide as the language's longest name, so the figures stay
+    // in line however long a hand's name is in it.
+    std::vector<std::pair<std::string, std::array<std::string, 2>>> rows;
     for (std::size_t c = 0; c < quorvel::engine::kCategories.size(); ++c) {
         const std::string name(quorvel::engine::categoryName(quorvel::engine::kCategories[c]));
-        row(toolWords("Paytable", name.c_str()), quorvel::tools::decimal(low.probabilities[c], 10),
-            quorvel::tools::decimal(high.probabilities[c], 10));
+        rows.push_back({toolWords("Paytable", name.c_str()),
+                        {quorvel::tools::decimal(low.probabilities[c], 10),
+                         quorvel::tools::decimal(high.probabilities[c], 10)}});
     }
-    row(toolWords("quorvel-analyze", "nothing"),
-        quorvel::tools::decimal(low.nothingProbability, 10),
-        quorvel::tools::decimal(high.nothingProbability, 10));
+    rows.push_back({toolWords("quorvel-analyze", "nothing"),
+                    {quorvel::tools::decimal(low.nothingProbability, 10),
+                     quorvel::tools::decimal(high.nothingProbability, 10)}});
+    const auto rate = [](double returnRate) {
+        //: A rate in per cent; %1 is the number.
+        return arg(toolWords("quorvel-analyze", "%1%"),
+                   {quorvel::tools::decimal(returnRate * 100, 4)});
+    };
+    const std::pair<std::string, std::array<std::string, 2>> returns{
+        toolWords("quorvel-analyze", "return"), {rate(low.returnRate), rate(high.returnRate)}};
+    const std::string heading = toolWords("quorvel-analyze", "final hand");
+    std::size_t width = std::max<std::size_t>(16, quorvel::tools::characters(heading));
+    for (const auto& row : rows) {
+        width = std::max(width, quorvel::tools::characters(row.first));
+    }
+    width = std::max(width, quorvel::tools::characters(returns.first));
+
+    std::printf("  %s %s %s\n", left(heading, width).c_str(),
+                right(toolWords("quorvel-analyze", "1 to 4 coins"), 14).c_str(),
+                right(toolWords("quorvel-analyze", "5 coins"), 14).c_str());
+    const auto print = [width](const auto& row) {
+        std::printf("  %s %s %s\n", left(row.first, width).c_str(),
+                    right(row.second[0], 14).c_str(), right(row.second[1], 14).c_str());
+    };
+    std::for_each(rows.begin(), rows.end(), print);
     std::printf("\n");
-    //: A rate in per cent; %1 is the number.
-    row(toolWords("quorvel-analyze", "return"),
-        arg(toolWords("quorvel-analyze", "%1%"),
-            {quorvel::tools::decimal(low.returnRate * 100, 4)}),
-        arg(toolWords("quorvel-analyze", "%1%"),
-            {quorvel::tools::decimal(high.returnRate * 100, 4)}));
+    print(returns);
 }
 
 }  // namespace

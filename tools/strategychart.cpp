@@ -234,11 +234,13 @@ std::string lineName(const LineKey& line) {
             return arg(toolWords("StrategyChart", "%1 to a royal flush"), {cards});
         case HoldShape::StraightFlushDraw:
             if (line.points >= 0) {
-                //: A chart line: %1 cards to a straight flush, %2 points (see the page).
                 if (line.points == 0) {
+                    //: A chart line: %1 cards to a straight flush with no points (see the
+                    //: page).
                     return arg(toolWords("StrategyChart", "%1 to a straight flush, no points"),
                                {cards});
                 }
+                //: A chart line: %1 cards to a straight flush, %2 points (see the page).
                 return arg(line.points == 1
                                ? toolWords("StrategyChart", "%1 to a straight flush, %2 point")
                                : toolWords("StrategyChart", "%1 to a straight flush, %2 points"),

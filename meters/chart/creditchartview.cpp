@@ -3,6 +3,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QLineSeries>
 #include <QObject>
 #include <QValueAxis>
@@ -13,6 +14,12 @@
 namespace quorvel::meters {
 namespace {
 
+// The view is not a QObject of its own (its base's tr() would look its words up under
+// Qt's class); they are the credit chart's, as its loader's are.
+QString words(const char* english) {
+    return QCoreApplication::translate("CreditChart", english);
+}
+
 class CreditChartView final : public QChartView, public CreditChart {
 public:
     // The view owns the chart, the chart its series and axes.
@@ -22,7 +29,7 @@ public:
           axisX_(new QValueAxis(chart())),
           axisY_(new QValueAxis(chart())) {
         setObjectName(QStringLiteral("creditChart"));
-        balance_->setName(tr("Credits after each game"));
+        balance_->setName(words(QT_TRANSLATE_NOOP("CreditChart", "Credits after each game")));
         QChart* chart = this->chart();
         chart->addSeries(balance_);
         // Ticks on whole games, evenly spaced from game 0: the fixed count of five
@@ -32,13 +39,13 @@ public:
         axisX_->setTickInterval(1);
         axisX_->setLabelFormat(QStringLiteral("%d"));
         axisY_->setLabelFormat(QStringLiteral("%d"));
-        axisX_->setTitleText(tr("Games"));
+        axisX_->setTitleText(words(QT_TRANSLATE_NOOP("CreditChart", "Games")));
         chart->addAxis(axisX_, Qt::AlignBottom);
         chart->addAxis(axisY_, Qt::AlignLeft);
         balance_->attachAxis(axisX_);
         balance_->attachAxis(axisY_);
         chart->legend()->hide();
-        chart->setTitle(tr("Credit balance"));
+        chart->setTitle(words(QT_TRANSLATE_NOOP("CreditChart", "Credit balance")));
         setRenderHint(QPainter::Antialiasing);
         setMinimumHeight(220);
     }
