@@ -31,7 +31,12 @@ test_packages=(
     # recommended packages are not installed).
     weston qt6-wayland at-spi2-core python3-pyatspi dbus-daemon
     orca speech-dispatcher speech-dispatcher-espeak-ng
+    # The desktop scenarios in German and French start the program as a desktop in
+    # those languages does, with LANG naming a locale the C library has.
+    locales
 )
+# The locales those scenarios ask for, made when the test tools are installed.
+test_locales=(de_DE fr_FR)
 
 case "${1:-}" in
     play) wanted=("${play_packages[@]}") ;;
@@ -49,13 +54,25 @@ for package in "${wanted[@]}"; do
         missing+=("$package")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if [ "$1" = test ]; then
+    # localedef adds one locale to the C library's archive, leaving the others and
+    # /etc/locale.gen as they are.
+    have=$(locale -a 2>/dev/null || true)
+    for name in "${test_locales[@]}"; do
+        if ! grep -qixF "$name.utf8" <<< "$have"; then
+            echo "Making the locale $name.UTF-8"
+            "${sudo[@]}" localedef -i "$name" -f UTF-8 "$name.UTF-8"
+        fi
+    done
+fi
