@@ -51,9 +51,12 @@ endif()
 # comes with the libraries: Debian's symbols of libqt6webenginecore6 name
 # libqt6webenginecore6-bin. The X11 platform plugin and the JPEG reader for
 # background pictures are in libqt6gui6, the sound backends in libqt6multimedia6,
-# both linked. scripts/check-package.sh checks that each of these is there.
+# both linked. Qt's own catalogues (its buttons' and the help's menu words in German
+# and French) are files no library names. scripts/check-package.sh checks that each
+# of these is there.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-roboto-unhinted, fonts-bebas-neue")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-liberation2, fonts-roboto-unhinted, fonts-bebas-neue, qt6-translations-l10n")
 
 # CPack adds postinst and postrm scripts that run ldconfig, since the plugins lie
 # under /usr/lib; they do nothing for plugins, which are loaded by path, but harm

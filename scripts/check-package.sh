@@ -37,10 +37,10 @@ description=$(field Description)
 [ "$(printf '%s\n' "$description" | wc -l)" -gt 1 ] || fail "the Description has no long text"
 depends=$(field Depends)
 # From the linked libraries (dpkg-shlibdeps), and what no library names: the help's
-# helper process and the table's fonts.
+# helper process, the table's fonts and Qt's own catalogues.
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 \
     libqt6charts6 libqt6webenginewidgets6 libqt6webenginecore6-bin \
-    fonts-liberation2 fonts-roboto-unhinted fonts-bebas-neue; do
+    fonts-liberation2 fonts-roboto-unhinted fonts-bebas-neue qt6-translations-l10n; do
     [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] ||
         fail "Depends lacks $package: $depends"
 done

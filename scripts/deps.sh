@@ -11,6 +11,9 @@ set -euo pipefail
 play_packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-webengine-dev qt6-charts-dev
+    # The catalogues: lupdate and lrelease, CMake's qt_add_translations, and Qt's own
+    # catalogues for its buttons in German and French.
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libgl-dev libgl1-mesa-dri fonts-liberation2 fonts-dejavu-core fonts-roboto-unhinted fonts-bebas-neue
 )
 # dpkg-shlibdeps (dpkg-dev, which runs file) works out the package's Depends; the
