@@ -26,6 +26,8 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "app/programwindows.h"
@@ -272,7 +274,24 @@ TEST_P(EveryLanguage, TheAdviceLineKeepsWithinItsCharacters) {
     EXPECT_NE(best.find("800"), std::string::npos) << best;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EveryLanguage, ::testing::Values("en", "de", "fr"),
+// English and every language with a catalogue, as the build lists them.
+std::vector<const char*> builtLanguages() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> found{"en"};
+        std::istringstream list(QUORVEL_BUILT_LANGUAGES);
+        for (std::string name; list >> name;) {
+            found.push_back(name);
+        }
+        return found;
+    }();
+    std::vector<const char*> codes;
+    for (const std::string& name : names) {
+        codes.push_back(name.c_str());
+    }
+    return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryLanguage, ::testing::ValuesIn(builtLanguages()),
                          [](const auto& row) { return std::string(row.param); });
 
 // Texts that are the same in every language: names, numbers, the machine's face.
