@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -29,10 +30,19 @@ void Form1::buildMenu() {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, handler);
+        return action;
     };
 
     QMenu* Datei = topMenu("Datei", tr("&File"));
-    entry(Datei, "EndGame", tr("&Quit Game"), &Form1::EndGame_Click);
+    // The two keys every desktop program has, shown beside their entries. They reach
+    // the handlers as the entries do, which refuse them while cards move; a window
+    // that holds the table has disabled it, and its shortcuts with it.
+    QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (quitKeys.isEmpty()) {
+        // A platform without desktop conventions (offscreen, a bare framebuffer).
+        quitKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    }
+    entry(Datei, "EndGame", tr("&Quit Game"), &Form1::EndGame_Click)->setShortcuts(quitKeys);
 
     QMenu* statidx = topMenu("statidx", tr("&Statistics"));
     entry(statidx, "showhi", tr("Show &Highscore"), &Form1::showhi_Click);
@@ -48,7 +58,7 @@ void Form1::buildMenu() {
     entry(options, "saveopt", tr("Save c&onfiguration..."), &Form1::saveopt_Click);
 
     QMenu* help = topMenu("help", tr("&?"));
-    entry(help, "ohelp", tr("&Help"), &Form1::ohelp_Click);
+    entry(help, "ohelp", tr("&Help"), &Form1::ohelp_Click)->setShortcut(QKeySequence::HelpContents);
     entry(help, "Info", tr("&Info"), &Form1::Info_Click);
 }
 

@@ -151,5 +151,55 @@ TEST_F(Keys, TabReachesTheCardsAndSpaceHoldsThem) {
     closeTableAndExpectTheEnd();
 }
 
+// F1 opens the help with its start page and Ctrl+Q ends the program, as their menu
+// entries do; while a settings dialog holds the table, or the cards are dealt,
+// neither does anything.
+TEST_F(Keys, F1OpensTheHelpAndCtrlQQuitsWhereTheirEntriesWould) {
+    startPlaying();
+    const QString cover = QStringLiteral("Cover");
+    typeKeys("alt+o c");
+    window(cover);
+    typeKeys("F1 ctrl+q");
+    QThread::msleep(1500);
+    EXPECT_TRUE(game->running()) << "Ctrl+Q quit past the cover dialog";
+    EXPECT_FALSE(windowOpen(kHelpTitle)) << "F1 opened the help past the cover dialog";
+    // The dialog's marked back is the one in use: Space keeps it and closes the dialog.
+    typeKeys("space");
+    ASSERT_TRUE(desktop.waitUntilGone(game->pid(), cover));
+
+    // Keys typed as a deal begins are dropped with the clicks made then.
+    ASSERT_NO_FATAL_FAILURE(bet("1 F1 ctrl+q"));
+    EXPECT_TRUE(game->running()) << "Ctrl+Q quit during the deal";
+    EXPECT_FALSE(windowOpen(kHelpTitle)) << "F1 opened the help during the deal";
+
+    // The help comes up beside the game with its start page, whose header is the
+    // table's green felt.
+    typeKeys("F1");
+    const Desktop::Window help = window(kHelpTitle, 90000);
+    ASSERT_TRUE(game->running()) << "the help ended the program";
+    const auto feltShown = [&] {
+        const QImage page = desktop.grab(desktop.clientRect(help));
+        int felt = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                const QRgb pixel = page.pixel(x, y);
+                felt += qRed(pixel) < 30 && qGreen(pixel) > 50 && qGreen(pixel) < 110 &&
+                                qBlue(pixel) < 60
+                            ? 1
+                            : 0;
+            }
+        }
+        return felt > 2000;
+    };
+    EXPECT_TRUE(waitFor(feltShown, 60000)) << "the help shows no start page";
+
+    // Back at the table, Ctrl+Q ends the program, the help with it.
+    clickOnTable({100, 5000, 100, 100});
+    typeKeys("ctrl+q");
+    const std::optional<int> status = game->waitForExit(20000);
+    ASSERT_TRUE(status.has_value()) << "Ctrl+Q did not end the program";
+    EXPECT_EQ(*status, 0);
+}
+
 }  // namespace
 }  // namespace quorvel::testing

@@ -203,13 +203,16 @@ struct FixedTable : KeyboardTable {
 constexpr const char* kLosing = "2H 5D 9S JC KH";
 constexpr const char* kJacks = "JH JD 2S 5C 9H";
 
-// Holds the table as an open settings dialog does, showing nothing.
+// Holds the table as an open settings dialog does, showing nothing; keeps which
+// windows it was asked to show.
 class DialogsShowNothing : public table::WindowDirectory {
 public:
     QWidget* load(Window) override { return nullptr; }
-    void show(Window) override {}
+    void show(Window window) override { shown.push_back(window); }
     void unload(Window) override {}
     bool isOpen(Window) const override { return false; }
+
+    std::vector<Window> shown;
 };
 
 TEST(TableKeyboard, TheDealtCardsAreFocusStopsLeftToRightBeforeTheCoins) {
@@ -500,7 +503,7 @@ protected:
         }
     }
 
-private:
+protected:
     DialogsShowNothing dialogs_;
 };
 
@@ -584,6 +587,34 @@ TEST_F(KeysByPhase, AKeyIsRefusedWhereItsClickIs) {
         {Stage::DialogHolding, "Bild2", "Space", "Bild2", false},
         {Stage::DialogHolding, "GIVE", "Return", "GIVE", false},
     });
+}
+
+// F1 and Ctrl+Q, the desktop's keys for the help and for quitting, act as their menu
+// entries do: between games and in one, never while the cards move or a dialog holds
+// the table.
+TEST_F(KeysByPhase, TheDesktopsKeysActOnlyWhereTheirEntriesWould) {
+    using Window = table::WindowDirectory::Window;
+    const std::pair<Stage, bool> moments[] = {
+        {Stage::FirstIdle, true},      {Stage::Holding, true}, {Stage::Deciding, true},
+        {Stage::Drawing, false},       {Stage::Ending, false}, {Stage::DialogIdle, false},
+        {Stage::DialogHolding, false},
+    };
+    for (const auto& [stage, acts] : moments) {
+        for (const char* key : {"F1", "Ctrl+Q"}) {
+            FixedTable table;
+            bringTo(table, KeyRow{stage, "", "", "", acts});
+            table.form.setWindowDirectory(&dialogs_);
+            dialogs_.shown.clear();
+            QTest::keySequence(&table.form, QKeySequence::fromString(QLatin1String(key)));
+            const bool helped = dialogs_.shown == std::vector<Window>{Window::frmBrowser};
+            const bool quit = !table.form.isVisible();
+            const std::string moment =
+                "stage " + std::to_string(static_cast<int>(stage)) + ", key " + key;
+            EXPECT_EQ(helped, acts && std::string_view(key) == "F1") << moment;
+            EXPECT_EQ(quit, acts && std::string_view(key) == "Ctrl+Q") << moment;
+            ASSERT_TRUE(table.rest());
+        }
+    }
 }
 
 }  // namespace

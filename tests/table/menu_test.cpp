@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -21,6 +22,7 @@ namespace {
 struct Entry {
     const char* name;
     const char* caption;
+    const char* key = "";  // the shortcut shown beside it
 };
 
 struct TopMenu {
@@ -30,7 +32,7 @@ struct TopMenu {
 };
 
 const std::vector<TopMenu> kMenu = {
-    {"Datei", "&File", {{"EndGame", "&Quit Game"}}},
+    {"Datei", "&File", {{"EndGame", "&Quit Game", "Ctrl+Q"}}},
     {"statidx", "&Statistics", {{"showhi", "Show &Highscore"}, {"showstat", "Show &Statistics"}}},
     {"options",
      "&Options",
@@ -40,7 +42,7 @@ const std::vector<TopMenu> kMenu = {
       {"deckblatt", "&Cover..."},
       {"gspeed", "&Gamespeed..."},
       {"saveopt", "Save c&onfiguration..."}}},
-    {"help", "&?", {{"ohelp", "&Help"}, {"Info", "&Info"}}},
+    {"help", "&?", {{"ohelp", "&Help", "F1"}, {"Info", "&Info"}}},
 };
 
 TEST(Form1Menu, OffersTheElevenEntriesUnderFourTopMenusInOrder) {
@@ -59,6 +61,10 @@ TEST(Form1Menu, OffersTheElevenEntriesUnderFourTopMenusInOrder) {
             QAction* action = entries[static_cast<qsizetype>(j)];
             EXPECT_EQ(action->objectName(), QLatin1String(expected.entries[j].name));
             EXPECT_EQ(action->text(), QLatin1String(expected.entries[j].caption));
+            // The desktop's keys for quitting and for the help, no others.
+            EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText),
+                      QLatin1String(expected.entries[j].key))
+                << expected.entries[j].name;
             EXPECT_TRUE(action->isEnabled());
             EXPECT_TRUE(action->isVisible());
         }
