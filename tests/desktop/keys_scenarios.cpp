@@ -154,7 +154,11 @@ TEST_F(Keys, TabReachesTheCardsAndSpaceHoldsThem) {
 // F1 opens the help with its start page and Ctrl+Q ends the program, as their menu
 // entries do; while a settings dialog holds the table, or the cards are dealt,
 // neither does anything.
-TEST_F(Keys, F1OpensTheHelpAndCtrlQQuitsWhereTheirEntriesWould) {
+// Apart from the games by keys: it opens the help's web engine, which the runs with
+// the sanitized program leave out.
+using HelpKeys = Keys;
+
+TEST_F(HelpKeys, F1OpensTheHelpAndCtrlQQuitsWhereTheirEntriesWould) {
     startPlaying();
     const QString cover = QStringLiteral("Cover");
     typeKeys("alt+o c");

@@ -186,7 +186,9 @@ TEST_P(InItsLanguage, EveryWindowAPlayerOpensSpeaksIt) {
     keepScreen("help");
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktop, InItsLanguage,
+// Not named as the scenarios run with the sanitized program are: this one opens the
+// help's web engine.
+INSTANTIATE_TEST_SUITE_P(Translated, InItsLanguage,
                          ::testing::Values(Language{"de", "de_DE.UTF-8"},
                                            Language{"fr", "fr_FR.UTF-8"}),
                          [](const auto& row) { return std::string(row.param.code); });
