@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <algorithm>
+#include <cstring>
 #include <optional>
+#include <string>
 
 namespace quorvel::saved {
 namespace {
@@ -101,8 +103,85 @@ QString switchText(bool on) {
     return on ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-// The file as QSettings finds it: whether it parses at all.
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// Whether QSettings would read a value of the file as a QDataStream (written
+// "@Variant(...)" or "@DateTime(...)"). It believes whatever such a stream claims, and a
+// list's count is reserved before its items are read: a dozen bytes can ask for tens of
+// gigabytes, which ends the program wherever the system will not promise them. This
+// program never writes such a value, so a file that holds one is not ours, and is found
+// here before QSettings parses it.
+//
+// The file's escapes are undone as QSettings undoes a value's (a backslash's letters,
+// hexadecimal and octal codes kept to 16 bits, quotes dropped with the blanks after them),
+// over the whole file at once: a key, a comment or a second line can only add text around
+// a value, never hide one, so this errs toward finding a stream, never away from it.
+bool holdsStreamedValue(const QByteArray& bytes) {
+    std::u16string text;
+    text.reserve(static_cast<std::size_t>(bytes.size()));
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    while (i < size) {
+        const char c = bytes.at(i++);
+        if (c == '"') {
+            while (i < size && (bytes.at(i) == ' ' || bytes.at(i) == '\t')) {
+                ++i;
+            }
+            continue;
+        }
+        if (c != '\\') {
+            // Bytes beyond ASCII decode to letters beyond ASCII, or to a replacement.
+            text.push_back(static_cast<unsigned char>(c) < 0x80 ? char16_t(c) : u'\uFFFD');
+            continue;
+        }
+        if (i >= size) {
+            break;
+        }
+        const char e = bytes.at(i++);
+        static constexpr char kLetters[] = "abfnrtv\"?'\\";
+        static constexpr char kMeanings[] = "\a\b\f\n\r\t\v\"?'\\";
+        if (const char* letter = std::strchr(kLetters, e); letter != nullptr && e != '\0') {
+            text.push_back(char16_t(kMeanings[letter - kLetters]));
+        } else if (e == 'x') {
+            if (i < size && hexDigit(bytes.at(i)) >= 0) {
+                char16_t code = 0;
+                while (i < size && hexDigit(bytes.at(i)) >= 0) {
+                    code = char16_t((code << 4) + hexDigit(bytes.at(i++)));
+                }
+                text.push_back(code);
+            }
+        } else if (e >= '0' && e <= '7') {
+            char16_t code = char16_t(e - '0');
+            while (i < size && bytes.at(i) >= '0' && bytes.at(i) <= '7') {
+                code = char16_t((code << 3) + (bytes.at(i++) - '0'));
+            }
+            text.push_back(code);
+        }
+        // Any other letter after a backslash is dropped, as QSettings drops it.
+    }
+    return text.find(u"@Variant(") != std::u16string::npos ||
+           text.find(u"@DateTime(") != std::u16string::npos;
+}
+
+// The file as QSettings finds it: whether it parses at all, without a stream in it.
 bool parses(const QString& path) {
+    QFile probe(path);
+    if (!probe.open(QIODevice::ReadOnly) || probe.size() > kMaxFileSize ||
+        holdsStreamedValue(probe.readAll())) {
+        return false;
+    }
+    probe.close();
     const QSettings file(path, QSettings::IniFormat);
     return file.status() == QSettings::NoError;
 }
@@ -192,6 +271,7 @@ LoadedSettings SettingsStore::load() const {
         return loaded;
     }
     const qint64 size = probe.size();
+    const bool streamed = size <= kMaxFileSize && holdsStreamedValue(probe.readAll());
     probe.close();
 
     bool whole = false;
@@ -203,8 +283,10 @@ LoadedSettings SettingsStore::load() const {
     }
     std::optional<QSettings> file;
     if (!whole) {
-        file.emplace(path_, QSettings::IniFormat);
-        if (file->status() != QSettings::NoError) {
+        if (!streamed) {
+            file.emplace(path_, QSettings::IniFormat);
+        }
+        if (streamed || file->status() != QSettings::NoError) {
             //: Why the saved settings cannot be read, in the list under the message's
             //: heading.
             loaded.problems << QCoreApplication::translate(

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -145,10 +146,9 @@ TEST(SettingsStore, ABadValueGivesItsDefaultAndOneMessage) {
         {"sound=yes", "sound", [&](auto& s) { return s.soundOn == defaults.soundOn; }},
         {"sound=1", "sound", [&](auto& s) { return s.soundOn == defaults.soundOn; }},
         {"advice=TRUE", "advice", [&](auto& s) { return s.advice == defaults.advice; }},
-        // A list and a serialised value are no plain text.
+        // A list and a byte array are no plain text.
         {"gameSpeed=1, 50", "game speed", [&](auto& s) { return s.speed == defaults.speed; }},
-        {"cover=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x65)", "card back",
-         [&](auto& s) { return s.cover == defaults.cover; }},
+        {"cover=@ByteArray(101)", "card back", [&](auto& s) { return s.cover == defaults.cover; }},
         {"backgroundPicture=a, b", "background picture",
          [&](auto& s) { return s.backgroundPicture.empty(); }},
     };
@@ -307,6 +307,77 @@ TEST(SettingsStore, AGarbledFileGivesTheDefaultsAndIsKept) {
 }
 
 // What is not a file of ours is left alone: told, never moved, never written over.
+// A value QSettings would read as a data stream believes the counts in it: a dozen bytes
+// asking for a list of 1.7 billion strings ended the program at its start. No such value
+// is ever written here, so a file with one is taken as garbled before QSettings reads it,
+// however its text is spelled; each spelling below is one QSettings itself does read as a
+// stream (checked on a harmless stream, the number 101), so the test follows Qt's reading.
+TEST(SettingsStore, AValueWrittenAsADataStreamMakesTheFileGarbled) {
+    const QByteArray harmless[] = {
+        "cover=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x65)",
+        "cover=\\x40Variant(\\0\\0\\0\\x2\\0\\0\\0\\x65)",
+        "cover=\\100Variant(\\0\\0\\0\\x2\\0\\0\\0\\x65\\51",
+        "cover=\\x10040Variant(\\0\\0\\0\\x2\\0\\0\\0\\x65)",
+        "cover=\"@Vari\"  \"ant(\\0\\0\\0\\x2\\0\\0\\0\\x65)\"",
+        "cover=@Vari\\qant(\\0\\0\\0\\x2\\0\\0\\0\\x65)",
+        "cover=101, @Variant(\\0\\0\\0\\x2\\0\\0\\0\\x65)",
+        // This form carries a flag for a null value before the number.
+        "cover=@DateTime(\\0\\0\\0\\x2\\0\\0\\0\\0\\x65)",
+    };
+    const QByteArray good = savedFile(playersTable());
+    auto withLine = [&](const QByteArray& line) {
+        QList<QByteArray> lines = good.split('\n');
+        for (QByteArray& each : lines) {
+            if (each.startsWith("cover=")) {
+                each = line;
+            }
+        }
+        return lines.join('\n');
+    };
+    for (const QByteArray& line : harmless) {
+        {
+            Place qt;
+            ASSERT_TRUE(QDir().mkpath(qt.folder()));
+            ASSERT_TRUE(writeBytes(qt.file(), withLine(line)));
+            QSettings reading(qt.file(), QSettings::IniFormat);
+            QVariant value = reading.value(QStringLiteral("table/cover"));
+            if (value.metaType().id() == QMetaType::QVariantList) {
+                value = value.toList().constLast();
+            }
+            EXPECT_EQ(value, QVariant(101))
+                << line.toStdString() << ": Qt reads this spelling as a stream";
+        }
+        Place place;
+        const QByteArray bytes = withLine(line);
+        ASSERT_TRUE(writeBytes(place.file(), bytes));
+        const LoadedSettings loaded = place.store().load();
+        EXPECT_TRUE(loaded.wholeFile) << line.toStdString();
+        EXPECT_EQ(loaded.settings, engine::Settings{}) << line.toStdString();
+        ASSERT_EQ(movedAside(place.folder()).size(), 1) << line.toStdString();
+        EXPECT_EQ(readBytes(QDir(place.folder()).filePath(movedAside(place.folder()).front())),
+                  bytes);
+    }
+
+    // The stream that asked for the billions, at the start and when saving over it.
+    const QByteArray asking(
+        "[table]\nadvice=false\nbacksound=@Variant(\\0\\0\\0\\ver=@ByteArray(101)\n");
+    {
+        Place place;
+        ASSERT_TRUE(writeBytes(place.file(), asking));
+        EXPECT_TRUE(place.store().load().wholeFile);
+        EXPECT_EQ(movedAside(place.folder()).size(), 1);
+    }
+    {
+        Place place;
+        ASSERT_TRUE(writeBytes(place.file(), asking));
+        ASSERT_TRUE(place.store().save(playersTable()));
+        EXPECT_EQ(place.store().load().settings, playersTable());
+        ASSERT_EQ(movedAside(place.folder()).size(), 1);
+        EXPECT_EQ(readBytes(QDir(place.folder()).filePath(movedAside(place.folder()).front())),
+                  asking);
+    }
+}
+
 TEST(SettingsStore, AFolderOrAPipeInItsPlaceIsLeftAlone) {
     {
         Place place;
