@@ -7,7 +7,9 @@
 #include "meters/meters.h"
 #include "saved/savedplaces.h"
 #include "saved/settingsstore.h"
+#include "shell/browserplugin.h"
 #include "shell/windows.h"
+#include "table/form1.h"
 
 #include "playernotices.h"
 #include "programwindows.h"
@@ -46,6 +48,10 @@ int main(int argc, char* argv[]) {
     // A game's save that found another program's save in its way is finished here.
     QObject::connect(&application, &QCoreApplication::aboutToQuit, &meters,
                      &quorvel::meters::Meters::saveNow);
+
+    // The help's web engine is readied once the table is on the screen, so that the
+    // first help opens as quickly as the engine can; a start never waits for it.
+    quorvel::shell::prepareWebBrowserAfterFirstFrame(&windows.form1());
 
     quorvel::app::reportStartupWhenPainted();
     return QApplication::exec();

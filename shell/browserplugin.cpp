@@ -3,12 +3,15 @@
 
 #include "browserplugin.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPluginLoader>
 #include <QPointer>
+#include <QThread>
+#include <QTimer>
 
 #include "languages/languages.h"
 #include "ui/pluginfolder.h"
@@ -69,6 +72,62 @@ public:
     QuietLateStart& operator=(const QuietLateStart&) = delete;
 };
 
+// After the table's first frame, the time the start leaves the machine to itself.
+constexpr int kPrepareAfterFirstFrameMs = 1000;
+
+// The plugin readied ahead of the first help: its libraries loaded on a worker thread
+// (their relocations are most of the cost, and need no GUI thread), then the engine
+// readied on the GUI thread.
+struct Preparation {
+    QPointer<QThread> loading;
+    bool prepared = false;
+};
+
+Preparation& preparation() {
+    static Preparation state;
+    return state;
+}
+
+QString pluginFile(const QStringList& folders) {
+    for (const QString& folder : folders) {
+        const QFileInfo file(QDir(folder), browserPluginFileName());
+        if (file.isFile()) {
+            return file.absoluteFilePath();
+        }
+    }
+    return {};
+}
+
+// Until the worker's loading is done; the same loading would otherwise be done twice.
+void waitForLoading() {
+    if (QThread* loading = preparation().loading) {
+        loading->wait();
+    }
+}
+
+// Starts the preparation once the watched window has painted its first frame.
+class AfterFirstFrame final : public QObject {
+public:
+    AfterFirstFrame(QWidget* window, QStringList folders)
+        : QObject(window), folders_(std::move(folders)) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(kPrepareAfterFirstFrameMs, this, [this] {
+                prepareWebBrowser(folders_);
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    QStringList folders_;
+};
+
 }  // namespace
 
 QString browserPluginFileName() {
@@ -91,7 +150,46 @@ std::unique_ptr<WebBrowser> loadWebBrowser() {
     return loadWebBrowser(browserPluginFolders(), helpPages());
 }
 
+void prepareWebBrowser(const QStringList& folders) {
+    Preparation& state = preparation();
+    if (state.prepared || state.loading) {
+        return;
+    }
+    const QString file = pluginFile(folders);
+    if (file.isEmpty()) {
+        return;  // the help says so when it opens
+    }
+    QThread* loading = QThread::create([file] {
+        const QuietLateStart quiet;
+        QPluginLoader(file).load();
+    });
+    state.loading = loading;
+    QObject::connect(loading, &QThread::finished, qApp, [file, loading] {
+        loading->deleteLater();
+        Preparation& done = preparation();
+        if (done.prepared) {
+            return;  // the help opened meanwhile
+        }
+        QPluginLoader loader(file);
+        const QuietLateStart quiet;
+        if (auto* factory = qobject_cast<WebBrowserFactory*>(loader.instance())) {
+            factory->prepare();
+            done.prepared = true;
+        }
+    });
+    loading->start(QThread::LowPriority);
+}
+
+void prepareWebBrowserAfterFirstFrame(QWidget* window, const QStringList& folders) {
+    new AfterFirstFrame(window, folders);
+}
+
+bool webBrowserPrepared() {
+    return preparation().prepared;
+}
+
 std::unique_ptr<WebBrowser> loadWebBrowser(const QStringList& folders, const HelpPages& pages) {
+    waitForLoading();
     QString reason = QCoreApplication::translate("quorvel", "the web engine plugin is missing.");
     for (const QString& folder : folders) {
         const QFileInfo file(QDir(folder), browserPluginFileName());
@@ -104,6 +202,7 @@ std::unique_ptr<WebBrowser> loadWebBrowser(const QStringList& folders, const Hel
         const QuietLateStart quiet;
         if (auto* factory = qobject_cast<WebBrowserFactory*>(loader.instance())) {
             if (std::unique_ptr<WebBrowser> browser = factory->create(pages)) {
+                preparation().prepared = true;
                 return browser;
             }
         }

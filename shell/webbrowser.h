@@ -59,10 +59,16 @@ struct HelpPages {
 class WebBrowserFactory {
 public:
     virtual ~WebBrowserFactory() = default;
+    // What every component needs, readied ahead of the first on the GUI thread while
+    // the game is idle; quick, and done by create() too where nobody asked.
+    virtual void prepare() = 0;
+    // A component whose widget can be shown at once; an engine that takes long to
+    // start does so on a later turn of the event loop, keeping what it is asked
+    // meanwhile.
     virtual std::unique_ptr<WebBrowser> create(const HelpPages& pages) = 0;
 };
 
 }  // namespace quorvel::shell
 
-#define QuorvelWebBrowserFactory_iid "org.quorvel.WebBrowserFactory/1.0"
+#define QuorvelWebBrowserFactory_iid "org.quorvel.WebBrowserFactory/1.1"
 Q_DECLARE_INTERFACE(quorvel::shell::WebBrowserFactory, QuorvelWebBrowserFactory_iid)

@@ -5,11 +5,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QQuickWidget>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <utility>
 
 #include "shell/helpaddress.h"
 #include "ui/twips.h"
@@ -45,14 +49,39 @@ private:
 }  // namespace
 
 WebEngineBrowser::WebEngineBrowser(const HelpPages& pages, Reach reach)
-    : pages_(pages), profile_(std::make_unique<QWebEngineProfile>()) {
+    : pages_(pages), reach_(reach), frame_(new QWidget()) {
+    auto* layout = new QVBoxLayout(frame_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // The engine draws through the scene graph. A window first made for plain
+    // widgets is destroyed and made again, a visible flicker, when such a child joins
+    // it; a child of that kind present (hidden, empty) as the window is first made
+    // gives the window the surface the engine needs from the start.
+    auto* surface = new QQuickWidget(frame_);
+    surface->setObjectName(QStringLiteral("sceneGraphSurface"));
+    surface->hide();
+    QTimer::singleShot(0, frame_, [this] { start(); });
+}
+
+WebEngineBrowser::~WebEngineBrowser() {
+    // The page goes with the view, and must go before its profile.
+    delete frame_.data();
+    profile_.reset();
+}
+
+void WebEngineBrowser::start() {
+    if (view_) {
+        return;
+    }
+    profile_ = std::make_unique<QWebEngineProfile>();
     profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-    view_ = new QWebEngineView();
-    QWebEnginePage* page = reach == Reach::HelpPagesOnly
-                               ? new HelpOnlyPage(profile_.get(), pages, view_)
+    view_ = new QWebEngineView(frame_);
+    view_->setObjectName(QStringLiteral("webEngineView"));
+    QWebEnginePage* page = reach_ == Reach::HelpPagesOnly
+                               ? new HelpOnlyPage(profile_.get(), pages_, view_)
                                : new QWebEnginePage(profile_.get(), view_);
     view_->setPage(page);
+    frame_->layout()->addWidget(view_);
     QObject::connect(view_, &QWebEngineView::loadStarted, view_, [this] {
         loading_ = true;
         requested_ = false;
@@ -63,16 +92,13 @@ WebEngineBrowser::WebEngineBrowser(const HelpPages& pages, Reach reach)
             downloadComplete_();
         }
     });
-}
-
-WebEngineBrowser::~WebEngineBrowser() {
-    // The page goes with the view, and must go before its profile.
-    delete view_.data();
-    profile_.reset();
+    if (pending_.isValid()) {
+        view_->setUrl(std::exchange(pending_, QUrl()));
+    }
 }
 
 QWidget* WebEngineBrowser::widget() {
-    return view_;
+    return frame_;
 }
 
 void WebEngineBrowser::requested() {
@@ -90,7 +116,11 @@ void WebEngineBrowser::open(const QUrl& url) {
         throw BrowserFailure("not an address");
     }
     requested();
-    view_->setUrl(url);
+    if (view_) {
+        view_->setUrl(url);
+    } else {
+        pending_ = url;
+    }
 }
 
 void WebEngineBrowser::Navigate(const QString& address) {
@@ -98,7 +128,7 @@ void WebEngineBrowser::Navigate(const QString& address) {
 }
 
 void WebEngineBrowser::GoBack() {
-    if (!view_->history()->canGoBack()) {
+    if (!view_ || !view_->history()->canGoBack()) {
         throw BrowserFailure("no earlier page");
     }
     requested();
@@ -106,7 +136,7 @@ void WebEngineBrowser::GoBack() {
 }
 
 void WebEngineBrowser::GoForward() {
-    if (!view_->history()->canGoForward()) {
+    if (!view_ || !view_->history()->canGoForward()) {
         throw BrowserFailure("no later page");
     }
     requested();
@@ -122,12 +152,18 @@ void WebEngineBrowser::GoSearch() {
 }
 
 void WebEngineBrowser::Refresh() {
+    if (!view_) {
+        throw BrowserFailure("no page yet");
+    }
     requested();
     view_->reload();
 }
 
 void WebEngineBrowser::Stop() {
-    view_->stop();
+    if (view_) {
+        view_->stop();
+    }
+    pending_ = QUrl();
     settled();
 }
 
@@ -139,19 +175,19 @@ bool WebEngineBrowser::Busy() const {
 }
 
 int WebEngineBrowser::Width() const {
-    return twips(view_->width());
+    return twips(frame_->width());
 }
 
 int WebEngineBrowser::Height() const {
-    return twips(view_->height());
+    return twips(frame_->height());
 }
 
 void WebEngineBrowser::setWidth(int width) {
-    view_->resize(px(width), view_->height());
+    frame_->resize(px(width), frame_->height());
 }
 
 void WebEngineBrowser::setHeight(int height) {
-    view_->resize(view_->width(), px(height));
+    frame_->resize(frame_->width(), px(height));
 }
 
 void WebEngineBrowser::setDownloadComplete(std::function<void()> handler) {

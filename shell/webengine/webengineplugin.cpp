@@ -45,19 +45,31 @@ WebEngineBrowser::Reach reachForThisUser() {
 
 }  // namespace
 
-// The plugin the game loads the first time its help opens.
+// The plugin the game loads while its table is idle, or the first time its help opens.
 class WebEnginePlugin : public QObject, public WebBrowserFactory {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QuorvelWebBrowserFactory_iid)
     Q_INTERFACES(quorvel::shell::WebBrowserFactory)
 
 public:
-    std::unique_ptr<WebBrowser> create(const HelpPages& pages) override {
+    void prepare() override {
+        if (prepared_) {
+            return;
+        }
         // Before the engine's first start, which reads the sandbox switch.
-        const WebEngineBrowser::Reach reach = reachForThisUser();
+        reach_ = reachForThisUser();
         QtWebEngineCore::initialize();
-        return std::make_unique<WebEngineBrowser>(pages, reach);
+        prepared_ = true;
     }
+
+    std::unique_ptr<WebBrowser> create(const HelpPages& pages) override {
+        prepare();
+        return std::make_unique<WebEngineBrowser>(pages, reach_);
+    }
+
+private:
+    bool prepared_ = false;
+    WebEngineBrowser::Reach reach_ = WebEngineBrowser::Reach::Anywhere;
 };
 
 }  // namespace quorvel::shell

@@ -10,10 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlatformSurfaceEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QWebEngineView>
+#include <QWindow>
 
 #include "shell/browserplugin.h"
 #include "shell/frmbrowser.h"
@@ -41,7 +43,9 @@ struct RealHelp {
             shell::loadWebBrowser({QStringLiteral(QUORVEL_PLUGIN_DIR)}, shell::helpPages()));
         QObject::connect(window.get(), &QWidget::windowTitleChanged,
                          [this](const QString& title) { captions << title; });
-        view = window->findChild<QWebEngineView*>(QStringLiteral("brwWebBrowser"));
+        // The engine starts in the component's frame on a later turn of the loop.
+        static_cast<void>(QTest::qWaitFor(
+            [this] { return (view = window->findChild<QWebEngineView*>()); }, kWaitMs));
     }
     ~RealHelp() {
         window.reset();
@@ -62,6 +66,65 @@ struct RealHelp {
     QWebEngineView* view = nullptr;
     QStringList captions;
 };
+
+// The window shows before the engine starts in it, and the engine joins it without
+// the window being destroyed and made again, which the player would see flicker.
+TEST(RealHelpBrowser, ItsWindowIsMadeOnceAndTheEngineJoinsIt) {
+    QDir::setCurrent(QStringLiteral(QUORVEL_DATA_DIR));
+    shell::frmBrowser window(
+        shell::loadWebBrowser({QStringLiteral(QUORVEL_PLUGIN_DIR)}, shell::helpPages()));
+    EXPECT_EQ(window.findChild<QWebEngineView*>(), nullptr) << "the engine starts later";
+    // Shown by the load step, before any turn of the loop lets the engine start.
+    window.Form_Load();
+    QWindow* shown = window.windowHandle();
+    ASSERT_NE(shown, nullptr);
+    const WId first = window.winId();
+    struct SurfaceWatch : QObject {
+        int destroyed = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::PlatformSurface &&
+                static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+                    QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
+                ++destroyed;
+            }
+            return false;
+        }
+    } watch;
+    shown->installEventFilter(&watch);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QWebEngineView* view = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            view = window.findChild<QWebEngineView*>();
+            return view != nullptr && view->url().fileName() == QLatin1String("index.html") &&
+                   window.windowTitle() == kIdle;
+        },
+        kWaitMs));
+    QTest::qWait(200);
+    EXPECT_EQ(watch.destroyed, 0);
+    EXPECT_EQ(window.windowHandle(), shown);
+    EXPECT_EQ(window.winId(), first);
+    EXPECT_TRUE(view->isVisible());
+    shown->removeEventFilter(&watch);
+}
+
+// Readied while the game is idle, quietly where the plugin is missing.
+TEST(RealHelpBrowser, IsPreparedAheadAndQuietWithoutItsPlugin) {
+    const bool before = shell::webBrowserPrepared();
+    QTemporaryDir empty;
+    shell::prepareWebBrowser({empty.path()});
+    QTest::qWait(100);
+    EXPECT_EQ(shell::webBrowserPrepared(), before) << "nothing to prepare from";
+
+    shell::prepareWebBrowser({QStringLiteral(QUORVEL_PLUGIN_DIR)});
+    EXPECT_TRUE(QTest::qWaitFor([] { return shell::webBrowserPrepared(); }, kWaitMs));
+    // A help opened now finds the engine ready, and opens as before.
+    RealHelp help;
+    ASSERT_NE(help.view, nullptr);
+    help.window->Form_Load();
+    EXPECT_TRUE(help.settledOn(QStringLiteral("index.html")));
+}
 
 TEST(RealHelpBrowser, OpensTheHelpFollowsALinkAndGoesBack) {
     RealHelp help;
