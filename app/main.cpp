@@ -51,7 +51,8 @@ int main(int argc, char* argv[]) {
 
     // The help's web engine is readied once the table is on the screen, so that the
     // first help opens as quickly as the engine can; a start never waits for it.
-    quorvel::shell::prepareWebBrowserAfterFirstFrame(&windows.form1());
+    quorvel::shell::prepareWebBrowserAfterFirstFrame(&windows.form1(),
+                                                     [&windows] { return windows.form1().busy(); });
 
     quorvel::app::reportStartupWhenPainted();
     return QApplication::exec();

@@ -58,8 +58,6 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-}  // namespace
-
 struct Case {
     const char* label;
     QString program;
@@ -151,6 +149,15 @@ int main(int argc, char* argv[]) {
     std::printf(
         "(call: the help action itself; held: the longest the GUI thread went without turning "
         "its event loop until the page showed)\n");
+    // Measured against the same game left as long without readying: the game builds
+    // its strategy tables in the first seconds too.
+    const double readied = medianOf(helped[0], "prepared_private_kib", kMiB);
+    const double notReadied = medianOf(helped[2], "prepared_private_kib", kMiB);
+    std::printf(
+        "the engine readied while idle costs %.1f MiB private (%.1f against %.1f after the same "
+        "idle time); its first page takes %.2f times the bare view's\n",
+        readied - notReadied, readied, notReadied,
+        medianOf(helped[0], "help_page_ms") / medianOf(helped[1], "help_page_ms"));
 
     const std::vector<Case> deals{
         {"deal", folder + "/shell_probe", "deal"},

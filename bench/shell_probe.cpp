@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
@@ -144,6 +145,23 @@ private:
     double longest_ = 0;
 };
 
+// Runs the event loop until the condition holds, looking every few milliseconds.
+// QTest::qWaitFor sleeps between its looks, which starves an engine whose work comes
+// to the GUI thread in many small events.
+bool loopUntil(const std::function<bool()>& condition, int timeoutMs) {
+    QEventLoop loop;
+    QTimer look;
+    look.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (condition()) {
+            loop.exit(0);
+        }
+    });
+    QTimer::singleShot(timeoutMs, &loop, [&] { loop.exit(1); });
+    look.start(10);
+    return loop.exec() == 0;
+}
+
 // From the moment the help is asked for until its page is on the screen.
 int measureHelp(const std::function<QWidget*()>& ask) {
     QElapsedTimer clock;
@@ -151,7 +169,7 @@ int measureHelp(const std::function<QWidget*()>& ask) {
     clock.start();
     QWidget* area = ask();
     report("help_call_ms", clock.nsecsElapsed() / 1e6);
-    if (area == nullptr || !QTest::qWaitFor([&] { return helpPageShown(area); }, 60000)) {
+    if (area == nullptr || !loopUntil([&] { return helpPageShown(area); }, 60000)) {
         return 1;
     }
     report("help_page_ms", clock.nsecsElapsed() / 1e6);
@@ -175,10 +193,11 @@ int game(const QByteArray& mode) {
     }
     report("idle_private_kib", privateKib());
     if (mode == "help") {
-        quorvel::shell::prepareWebBrowserAfterFirstFrame(&windows.form1());
+        quorvel::shell::prepareWebBrowserAfterFirstFrame(
+            &windows.form1(), [&windows] { return windows.form1().busy(); });
         windows.form1().update();
     }
-    QTest::qWait(kIdleMs);
+    loopUntil([] { return false; }, kIdleMs);
     if (mode == "help" && !quorvel::shell::webBrowserPrepared()) {
         return 1;
     }
@@ -203,12 +222,13 @@ int deal(const QByteArray& mode) {
     }
     table.setGameSpeed(50);
     table.setMotionPacing(true);
-    QTest::qWait(500);
+    loopUntil([] { return false; }, 500);
     QElapsedTimer clock;
     HoldWatch holds;
     clock.start();
     if (mode == "deal-prepare") {
-        quorvel::shell::prepareWebBrowser();
+        quorvel::shell::prepareWebBrowser(quorvel::shell::browserPluginFolders(),
+                                          [&table] { return table.busy(); });
     }
     table.coin1_Click();
     while (table.machine().inMotion()) {
@@ -217,7 +237,7 @@ int deal(const QByteArray& mode) {
     report("deal_ms", clock.nsecsElapsed() / 1e6);
     report("deal_longest_hold_ms", holds.longestMs());
     if (mode == "deal-prepare" &&
-        !QTest::qWaitFor([] { return quorvel::shell::webBrowserPrepared(); }, 30000)) {
+        !loopUntil([] { return quorvel::shell::webBrowserPrepared(); }, 30000)) {
         return 1;
     }
     return 0;
@@ -233,7 +253,7 @@ int bareView() {
     if (!QTest::qWaitForWindowExposed(&idle, 30000)) {
         return 1;
     }
-    QTest::qWait(kIdleMs);
+    loopUntil([] { return false; }, kIdleMs);
     report("prepared_private_kib", privateKib());
     std::unique_ptr<QWebEngineView> view;
     return measureHelp([&]() -> QWidget* {

@@ -74,6 +74,8 @@ public:
 
 // After the table's first frame, the time the start leaves the machine to itself.
 constexpr int kPrepareAfterFirstFrameMs = 1000;
+// How often a step that waits for the end of a motion looks again.
+constexpr int kBusyRetryMs = 100;
 
 // The plugin readied ahead of the first help: its libraries loaded on a worker thread
 // (their relocations are most of the cost, and need no GUI thread), then the engine
@@ -108,8 +110,8 @@ void waitForLoading() {
 // Starts the preparation once the watched window has painted its first frame.
 class AfterFirstFrame final : public QObject {
 public:
-    AfterFirstFrame(QWidget* window, QStringList folders)
-        : QObject(window), folders_(std::move(folders)) {
+    AfterFirstFrame(QWidget* window, std::function<bool()> busy, QStringList folders)
+        : QObject(window), busy_(std::move(busy)), folders_(std::move(folders)) {
         window->installEventFilter(this);
     }
 
@@ -117,7 +119,7 @@ public:
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QTimer::singleShot(kPrepareAfterFirstFrameMs, this, [this] {
-                prepareWebBrowser(folders_);
+                prepareWebBrowser(folders_, busy_);
                 deleteLater();
             });
         }
@@ -125,8 +127,28 @@ public:
     }
 
 private:
+    std::function<bool()> busy_;
     QStringList folders_;
 };
+
+// The GUI thread's part: the engine's set-up makes a drawing context, which loads the
+// system's OpenGL driver (a tenth of a second or more with a software driver), so it
+// waits for a moment when no motion plays.
+void readyOnGuiThread(const QString& file, const std::function<bool()>& busy) {
+    if (preparation().prepared) {
+        return;  // the help opened meanwhile
+    }
+    if (busy && busy()) {
+        QTimer::singleShot(kBusyRetryMs, qApp, [file, busy] { readyOnGuiThread(file, busy); });
+        return;
+    }
+    QPluginLoader loader(file);
+    const QuietLateStart quiet;
+    if (auto* factory = qobject_cast<WebBrowserFactory*>(loader.instance())) {
+        factory->prepare();
+        preparation().prepared = true;
+    }
+}
 
 }  // namespace
 
@@ -150,7 +172,11 @@ std::unique_ptr<WebBrowser> loadWebBrowser() {
     return loadWebBrowser(browserPluginFolders(), helpPages());
 }
 
-void prepareWebBrowser(const QStringList& folders) {
+void prepareWebBrowser() {
+    prepareWebBrowser(browserPluginFolders());
+}
+
+void prepareWebBrowser(const QStringList& folders, std::function<bool()> busy) {
     Preparation& state = preparation();
     if (state.prepared || state.loading) {
         return;
@@ -164,24 +190,15 @@ void prepareWebBrowser(const QStringList& folders) {
         QPluginLoader(file).load();
     });
     state.loading = loading;
-    QObject::connect(loading, &QThread::finished, qApp, [file, loading] {
+    QObject::connect(loading, &QThread::finished, qApp, [file, loading, busy = std::move(busy)] {
         loading->deleteLater();
-        Preparation& done = preparation();
-        if (done.prepared) {
-            return;  // the help opened meanwhile
-        }
-        QPluginLoader loader(file);
-        const QuietLateStart quiet;
-        if (auto* factory = qobject_cast<WebBrowserFactory*>(loader.instance())) {
-            factory->prepare();
-            done.prepared = true;
-        }
+        readyOnGuiThread(file, busy);
     });
     loading->start(QThread::LowPriority);
 }
 
-void prepareWebBrowserAfterFirstFrame(QWidget* window, const QStringList& folders) {
-    new AfterFirstFrame(window, folders);
+void prepareWebBrowserAfterFirstFrame(QWidget* window, std::function<bool()> busy) {
+    new AfterFirstFrame(window, std::move(busy), browserPluginFolders());
 }
 
 bool webBrowserPrepared() {

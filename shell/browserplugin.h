@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "webbrowser.h"
@@ -28,13 +29,14 @@ std::unique_ptr<WebBrowser> loadWebBrowser(const QStringList& folders, const Hel
 
 // Readies the web engine ahead of the first help, at a small cost in memory: its
 // plugin's libraries are loaded on a worker thread, then the engine is readied on the
-// GUI thread. Quiet where the plugin is missing. Nothing is done twice, and a help
-// opened meanwhile waits for the loading rather than doing it again.
-void prepareWebBrowser(const QStringList& folders = browserPluginFolders());
+// GUI thread once busy() (a motion on the table) says no. Quiet where the plugin is
+// missing. Nothing is done twice, and a help opened meanwhile waits for the loading
+// rather than doing it again.
+void prepareWebBrowser();
+void prepareWebBrowser(const QStringList& folders, std::function<bool()> busy = {});
 // The same, a second after the window has painted its first frame: a start never
 // waits for it.
-void prepareWebBrowserAfterFirstFrame(QWidget* window,
-                                      const QStringList& folders = browserPluginFolders());
+void prepareWebBrowserAfterFirstFrame(QWidget* window, std::function<bool()> busy = {});
 // Whether the engine is ready: prepared, or started by a help already opened.
 bool webBrowserPrepared();
 

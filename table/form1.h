@@ -113,6 +113,10 @@ public slots:
     void ohelp_Click();
     void Info_Click();
 
+    // The table takes none of the player's input: a game step runs or its motions
+    // play, or a failed game is being given up.
+    bool busy() const { return stepRunning_ || machine_.inMotion() || recovering_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -153,9 +157,6 @@ private:
     // Told from a motion's frame, the player hears of it once back in the event loop.
     void recoverFromFailure(const QString& reason, bool fromFrame);
     void tellRecovery();
-    // The table takes none of the player's input: a game step runs or its motions
-    // play, or a failed game is being given up.
-    bool busy() const { return stepRunning_ || machine_.inMotion() || recovering_; }
 
     toolkit::Form1Model model_;
     engine::Random random_;
