@@ -22,8 +22,8 @@ QStringList browserPluginFolders();
 HelpPages helpPages();
 
 // The help window's component. The web engine is large; it is loaded from its
-// plugin while the game is idle or the first time the help opens, never at start. Without the
-// plugin the component shows a line saying that the help cannot be shown.
+// plugin while the game is idle or the first time the help opens, never at start.
+// Without the plugin the component shows a line saying that the help cannot be shown.
 std::unique_ptr<WebBrowser> loadWebBrowser();
 std::unique_ptr<WebBrowser> loadWebBrowser(const QStringList& folders, const HelpPages& pages);
 

@@ -4,6 +4,7 @@
 #include "webenginebrowser.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QQuickWidget>
 #include <QTimer>
@@ -46,6 +47,29 @@ private:
     QString startPage_;
 };
 
+// Calls back on the turn of the event loop after the watched widget's first paint,
+// once that frame has gone to the screen.
+class FirstPaint final : public QObject {
+public:
+    FirstPaint(QObject* parent, std::function<void()> then)
+        : QObject(parent), then_(std::move(then)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                then_();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
 }  // namespace
 
 WebEngineBrowser::WebEngineBrowser(const HelpPages& pages, Reach reach)
@@ -59,7 +83,16 @@ WebEngineBrowser::WebEngineBrowser(const HelpPages& pages, Reach reach)
     auto* surface = new QQuickWidget(frame_);
     surface->setObjectName(QStringLiteral("sceneGraphSurface"));
     surface->hide();
-    QTimer::singleShot(0, frame_, [this] { start(); });
+    // A frame on the screen is painted before the engine takes the GUI thread for its
+    // start, or the player would see the window empty, the screen's old pixels in it,
+    // for as long; a frame nobody sees is not waited for.
+    QTimer::singleShot(0, frame_, [this] {
+        if (frame_->isVisible()) {
+            frame_->installEventFilter(new FirstPaint(frame_, [this] { start(); }));
+        } else {
+            start();
+        }
+    });
 }
 
 WebEngineBrowser::~WebEngineBrowser() {
