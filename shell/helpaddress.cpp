@@ -50,7 +50,10 @@ QString resolvedPath(const QString& path) {
     QString head = QDir::cleanPath(QDir(path).absolutePath());
     QString rest;
     while (true) {
-        const QString canonical = QFileInfo(head).canonicalFilePath();
+        // Qt gives a path it cannot resolve for another reason than its absence (a name
+        // too long for the system) back as it is, links and all: only what exists counts.
+        const QString canonical =
+            QFileInfo::exists(head) ? QFileInfo(head).canonicalFilePath() : QString();
         if (!canonical.isEmpty()) {
             return canonical == QLatin1String("/") && !rest.isEmpty() ? rest : canonical + rest;
         }

@@ -100,7 +100,8 @@ struct HelpTree {
 
 struct PageCase {
     const char* name;
-    const char* url;  // "@" stands for the temporary base folder
+    const char* url;  // "@" stands for the temporary base folder, "#" for a name too long
+                      // for the system
     bool helpPage;
 };
 
@@ -109,7 +110,9 @@ class HelpPage : public ::testing::TestWithParam<PageCase> {};
 TEST_P(HelpPage, OnlyFilesInTheHelpFolderAndTheStartPage) {
     HelpTree tree;
     ASSERT_TRUE(tree.base.isValid());
-    const QUrl url(QString::fromLatin1(GetParam().url).replace('@', tree.base.path()));
+    const QUrl url(QString::fromLatin1(GetParam().url)
+                       .replace('@', tree.base.path())
+                       .replace('#', QString(300, QLatin1Char('n'))));
     // The start page lies in another folder, where the game was started, and is missing.
     EXPECT_EQ(shell::isHelpPage(url, tree.path("help"), tree.path("start/index.html")),
               GetParam().helpPage)
@@ -128,6 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{"aLinkOut", "file://@/help/door/x.html", false},
                       PageCase{"aMissingPageBehindALinkOut", "file://@/help/door/none.html", false},
                       PageCase{"aNameCutShortByAZero", "file://@/help/door/x.html%00", false},
+                      PageCase{"aNameTooLongBehindALinkOut", "file://@/help/door/#/x.html", false},
+                      PageCase{"aNameTooLongInTheHelp", "file://@/help/more/#/x.html", true},
                       PageCase{"aFolderNamedAlike", "file://@/helpless/index.html", false},
                       PageCase{"aFileHost", "file://example.org@/help/index.html", false},
                       PageCase{"theWeb", "https://example.org/index.html", false},
