@@ -241,6 +241,51 @@ QRect Desktop::clientRect(const Window& window) const {
             field("Height")};
 }
 
+bool Desktop::showsAt(const Window& window, QPoint onScreen) const {
+    bool ok = false;
+    const ::Window wanted = window.id.toULong(&ok, 16);
+    if (!ok) {
+        return false;
+    }
+    Display* server = XOpenDisplay(display().toLocal8Bit().constData());
+    if (server == nullptr) {
+        return false;
+    }
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    const ::Window root = DefaultRootWindow(server);
+    bool shows = false;
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(server, wanted, &attributes) != 0 &&
+        attributes.map_state == IsViewable) {
+        // The top-level window (the manager's frame) at the point, and the one the
+        // wanted window sits in.
+        ::Window top = 0;
+        int x = 0;
+        int y = 0;
+        XTranslateCoordinates(server, root, root, onScreen.x(), onScreen.y(), &x, &y, &top);
+        ::Window ancestor = wanted;
+        for (;;) {
+            ::Window rootOfTree = 0;
+            ::Window parent = 0;
+            ::Window* children = nullptr;
+            unsigned count = 0;
+            if (XQueryTree(server, ancestor, &rootOfTree, &parent, &children, &count) == 0) {
+                break;
+            }
+            if (children != nullptr) {
+                XFree(children);
+            }
+            if (parent == root || parent == 0) {
+                break;
+            }
+            ancestor = parent;
+        }
+        shows = top != 0 && top == ancestor;
+    }
+    XCloseDisplay(server);
+    return shows;
+}
+
 void Desktop::click(QPoint onScreen) const {
     // A synchronous move waits for the pointer to move, which it never does when it
     // is there already: then it only clicks.

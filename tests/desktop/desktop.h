@@ -50,6 +50,11 @@ public:
     // The window's inside (without the manager's frame) on the screen.
     QRect clientRect(const Window& window) const;
 
+    // Whether the window is mapped and nothing stands above it at this point. The
+    // manager lists a window as it takes it on, a moment before it shows it: a click
+    // in that moment goes to whatever was there before.
+    bool showsAt(const Window& window, QPoint onScreen) const;
+
     void click(QPoint onScreen) const;
     // Keys as xdotool names them: "alt+o", "Return", "space".
     void key(const QString& keys) const;

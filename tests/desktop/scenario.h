@@ -101,8 +101,18 @@ protected:
 
     void pressOnStartScreen(Twips button) {
         // The start screen's Frame1 fills its inside from the corner.
-        const QRect inside = desktop.clientRect(startScreen());
-        desktop.click(inside.topLeft() + centre(button, 1.0));
+        const Desktop::Window screen = startScreen();
+        QPoint at;
+        // A slow start (the sanitized program beside other work) can leave the screen
+        // listed but not yet shown, and the click would fall on the table behind it.
+        EXPECT_TRUE(waitFor(
+            [&] {
+                at = desktop.clientRect(screen).topLeft() + centre(button, 1.0);
+                return desktop.showsAt(screen, at);
+            },
+            20000))
+            << "the start screen never showed at " << at.x() << "," << at.y();
+        desktop.click(at);
     }
 
     static QPoint centre(Twips place, double scale) {
