@@ -20,6 +20,7 @@ void SessionStatistics::betPlaced(int bet) {
     bet_ = bet;
     hand_.reset();
     doublings_ = 0;
+    advised_ = false;
     coinsBet_ += bet;
     if (bet >= kMinBet && bet <= kMaxBet) {
         ++gamesAtBet_[static_cast<std::size_t>(bet)];
@@ -51,7 +52,8 @@ void SessionStatistics::handDrawn(const std::array<CardCode, 5>& dealt, unsigned
         strategyAvailable_ = false;
         return;
     }
-    const HoldValue& best = values[StrategyAnalyzer::bestHold(values)];
+    const unsigned bestMask = StrategyAnalyzer::bestHold(values);
+    const HoldValue& best = values[bestMask];
     const HoldValue& held = values[heldMask & 31u];
     strategy_.lastBest = best.expected();
     strategy_.lastHeld = held.expected();
@@ -62,10 +64,17 @@ void SessionStatistics::handDrawn(const std::array<CardCode, 5>& dealt, unsigned
     if (held.payoutSum * best.draws < best.payoutSum * held.draws) {
         ++strategy_.costlyHolds;
         strategy_.creditsCost += strategy_.lastBest - strategy_.lastHeld;
+        ++mistakesRecorded_;
+        if (mistakes_.size() == kMistakesKept) {
+            mistakes_.erase(mistakes_.begin());
+        }
+        mistakes_.push_back({clock_(), bet_, dealt, heldMask & 31u, bestMask, strategy_.lastHeld,
+                             strategy_.lastBest, advised_});
     }
 }
 
 void SessionStatistics::holdAdvised(bool corrected) {
+    advised_ = true;
     ++(corrected ? strategy_.correctedAfterAdvice : strategy_.keptAgainstAdvice);
 }
 

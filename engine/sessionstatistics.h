@@ -39,6 +39,23 @@ struct StrategyMeter {
     long keptAgainstAdvice = 0;
 };
 
+// A drawn game whose hold was worth less than the best hold of its deal, exactly: the
+// review of mistakes lists these. Values are expected credits at the game's bet.
+struct Mistake {
+    std::chrono::system_clock::time_point when;
+    int bet = 0;
+    std::array<CardCode, 5> dealt{};
+    unsigned heldMask = 0;  // bit k = position k
+    unsigned bestMask = 0;
+    double heldValue = 0;
+    double bestValue = 0;
+    // The advice held back the draw first, and the player drew with this hold anyway.
+    bool warned = false;
+
+    double cost() const { return bestValue - heldValue; }
+    bool operator==(const Mistake&) const = default;
+};
+
 // Everything the statistics and high-score windows show, gathered from the machine's
 // games as they end. Kept in memory only, for this run.
 class SessionStatistics : public GameObserver {
@@ -90,8 +107,15 @@ public:
     const StrategyMeter& strategy() const { return strategy_; }
     // False once the analyser has failed: the strategy meter then stops where it was.
     bool strategyAvailable() const { return strategyAvailable_; }
+    // This session's costly holds, oldest first: the newest kMistakesKept of them. A
+    // game abandoned after its draw keeps its own; the player made the hold.
+    const std::vector<Mistake>& mistakes() const { return mistakes_; }
+    // Every costly hold this session recorded, those the list no longer keeps too: what
+    // tells a reader of the list which of them came since it last looked.
+    long mistakesRecorded() const { return mistakesRecorded_; }
 
     static constexpr std::size_t kHighscoreCount = 10;
+    static constexpr std::size_t kMistakesKept = 500;
 
 private:
     AnalyzerSource analyzer_;
@@ -113,12 +137,15 @@ private:
     std::vector<Highscore> highscores_;
     StrategyMeter strategy_;
     bool strategyAvailable_ = true;
+    std::vector<Mistake> mistakes_;
+    long mistakesRecorded_ = 0;
 
     // The game under way, from its bet to its end.
     bool open_ = false;
     int bet_ = 0;
     std::optional<Category> hand_;
     int doublings_ = 0;
+    bool advised_ = false;  // the advice held its draw back
 };
 
 }  // namespace quorvel::engine

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -214,6 +217,122 @@ TEST(SessionStatistics, AnAbandonedGameIsTakenBackFromTheMoneyAndTheHandsHit) {
     EXPECT_EQ(s.hits(), hits);
     EXPECT_EQ(s.creditHistory(), (std::vector<std::int32_t>{0, 0}));
     EXPECT_EQ(table.endings, 2) << "the windows hear of the abandoned game too";
+}
+
+// The session's mistakes, told game by game as the machine tells them, at a fixed time.
+struct MistakeSession {
+    static constexpr auto kNoon = std::chrono::system_clock::time_point(std::chrono::hours(490000));
+
+    // One drawn game: its bet, the deal, the advice's hold-back if any, the hold drawn.
+    void draw(int bet, const char* dealt, unsigned heldMask, std::optional<bool> advised = {}) {
+        statistics.betPlaced(bet);
+        if (advised) {
+            statistics.holdAdvised(*advised);
+        }
+        statistics.handDrawn(hand(dealt), heldMask, std::nullopt, 0);
+    }
+
+    SessionStatistics statistics{sharedAnalyzer, [] { return kNoon; }};
+};
+
+struct MistakeRow {
+    const char* name;
+    const char* dealt;
+    int bet;
+    unsigned held;
+    bool costly;
+};
+
+class MistakeRecord : public ::testing::TestWithParam<MistakeRow> {};
+
+// Only a hold worth less than the best, exactly, is a mistake: the best hold and a hold
+// worth the same as the best are none, however differently they are written.
+TEST_P(MistakeRecord, IsMadeOnlyOfAHoldWorthLessThanTheBest) {
+    const MistakeRow& row = GetParam();
+    MistakeSession session;
+    session.draw(row.bet, row.dealt, row.held);
+    const auto values = sharedAnalyzer().holdValues(hand(row.dealt), row.bet);
+    const unsigned best = StrategyAnalyzer::bestHold(values);
+    ASSERT_EQ(session.statistics.strategy().costlyHolds, row.costly ? 1 : 0) << "as the meter";
+    if (!row.costly) {
+        EXPECT_TRUE(session.statistics.mistakes().empty());
+        EXPECT_EQ(session.statistics.mistakesRecorded(), 0);
+        return;
+    }
+    ASSERT_EQ(session.statistics.mistakes().size(), 1u);
+    const Mistake& m = session.statistics.mistakes().front();
+    EXPECT_EQ(m.when, MistakeSession::kNoon);
+    EXPECT_EQ(m.bet, row.bet);
+    EXPECT_EQ(m.dealt, hand(row.dealt));
+    EXPECT_EQ(m.heldMask, row.held);
+    EXPECT_EQ(m.bestMask, best);
+    EXPECT_EQ(m.heldValue, values[row.held].expected());
+    EXPECT_EQ(m.bestValue, values[best].expected());
+    EXPECT_GT(m.cost(), 0);
+    EXPECT_DOUBLE_EQ(m.cost(), session.statistics.strategy().creditsCost);
+    EXPECT_FALSE(m.warned);
+    EXPECT_EQ(session.statistics.mistakesRecorded(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SessionStatistics, MistakeRecord,
+    ::testing::Values(
+        // Four to a royal broken up for a pair of jacks.
+        MistakeRow{"PairOverFourToARoyal", "AS KS QS JS JD", 5, 0b11000, true},
+        MistakeRow{"FourToARoyalAtBetOne", "AS KS QS JS JD", 1, 0b11000, true},
+        MistakeRow{"NothingHeldOfAFlush", "AH KH QH 3H 7H", 2, 0b00000, true},
+        MistakeRow{"AKingAloneOverFourToAFlush", "2H 2S 7H 9H KH", 5, 0b10000, true},
+        MistakeRow{"TheBestHold", "AS KS QS JS JD", 5, 0b01111, false},
+        MistakeRow{"APatRoyal", "AH KH QH JH TH", 3, 0b11111, false},
+        // Four aces draw four aces whatever the fifth card: holding it or not is a tie.
+        MistakeRow{"TiedWithTheBestKickerHeld", "AH AD AS AC KH", 5, 0b11111, false},
+        MistakeRow{"TiedWithTheBestKickerDrawn", "AH AD AS AC KH", 5, 0b01111, false}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// Warned only when the advice held this game's draw back and the player drew with a
+// hold still worth less; the next game starts unwarned.
+TEST(SessionStatistics, AMistakeIsWarnedOnlyWhenTheAdviceHeldItsDrawBack) {
+    MistakeSession session;
+    session.draw(5, "2H 2S 7H 9H KH", 0b00011, false);  // the pair kept against the advice
+    session.draw(5, "2H 2S 7H 9H KH", 0b00011);         // the same without advice
+    session.draw(5, "2H 2S 7H 9H KH", 0b11101, true);   // corrected to the four hearts
+    session.draw(5, "AS KS QS JS JD", 0b11000);
+    const std::vector<Mistake>& list = session.statistics.mistakes();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_TRUE(list[0].warned);
+    EXPECT_FALSE(list[1].warned) << "the advice is told again for every game";
+    EXPECT_EQ(list[1].dealt, list[0].dealt);
+    EXPECT_FALSE(list[2].warned);
+    EXPECT_EQ(list[2].dealt, hand("AS KS QS JS JD"));
+}
+
+// The list keeps the newest 500, oldest first; the count goes on past them, and a game
+// given up after its draw keeps its mistake.
+TEST(SessionStatistics, KeepsTheNewestMistakesAndCountsThemAll) {
+    int minutes = 0;
+    SessionStatistics statistics(sharedAnalyzer, [&minutes] {
+        return std::chrono::system_clock::time_point{} + std::chrono::minutes(++minutes);
+    });
+    const auto dealt = hand("AS KS QS JS JD");
+    const long made = static_cast<long>(SessionStatistics::kMistakesKept) + 3;
+    for (long game = 0; game < made; ++game) {
+        statistics.betPlaced(1 + static_cast<int>(game % 5));
+        statistics.handDrawn(dealt, 0b11000, Category::JacksOrBetter, 1);
+        if (game + 1 == made) {
+            statistics.gameAbandoned(1 + static_cast<int>(game % 5), 0);
+        } else {
+            statistics.gameEnded(0, 0);
+        }
+    }
+    const std::vector<Mistake>& list = statistics.mistakes();
+    ASSERT_EQ(list.size(), SessionStatistics::kMistakesKept);
+    EXPECT_EQ(statistics.mistakesRecorded(), made);
+    EXPECT_EQ(list.front().when, std::chrono::system_clock::time_point{} + std::chrono::minutes(4));
+    EXPECT_EQ(list.back().when,
+              std::chrono::system_clock::time_point{} + std::chrono::minutes(made));
+    EXPECT_EQ(list.back().bet, 1 + static_cast<int>((made - 1) % 5)) << "the abandoned game's";
+    EXPECT_TRUE(std::is_sorted(list.begin(), list.end(),
+                               [](const Mistake& a, const Mistake& b) { return a.when < b.when; }));
 }
 
 // Where the analyser fails: building its tables as the hand is rated, or already as
