@@ -68,6 +68,7 @@ expected=(
     /usr/share/quorvel/index.html
     /usr/share/quorvel/search.html
     /usr/share/quorvel/strategy.html
+    /usr/share/quorvel/strategychart.json
     /usr/share/quorvel/searchindex.js
     /usr/share/quorvel/help.css
     /usr/share/quorvel/cards/HERZACE.png

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <compare>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "engine/holdpattern.h"
 #include "engine/strategyanalyzer.h"
+#include "tools/chartlines.h"
 
 namespace quorvel::tools {
 
@@ -22,27 +22,6 @@ inline constexpr std::array<Stake, 2> kStakes = {kFiveCoins, kFewerCoins};
 inline constexpr std::array<int, 2> kStakeBet = {5, 1};
 
 inline constexpr double kAllDeals = 2'598'960.0;
-
-// One line of a chart: a class of holds, by the fields of their pattern that the line
-// tells apart. A field of -1 takes any value; ranks are ranks the hold must keep.
-struct LineKey {
-    engine::HoldShape shape = engine::HoldShape::Other;
-    int cards = -1;
-    int highCards = -1;
-    int straights = -1;  // 4 to a straight (flush): 2 outside, 1 inside
-    int points = -1;     // 3 to a straight flush: straights it fits plus high cards
-    int ace = -1;        // 1 with an ace, 0 without
-    std::uint16_t ranks = 0;
-    auto operator<=>(const LineKey&) const = default;
-};
-
-// The line a hold belongs to, with every distinction below drawn; shape Other for a
-// hold no chart keeps. The chart leaves out those its figures show it does not need.
-LineKey lineOf(const engine::HoldPattern& pattern);
-// The line as the chart writes it, e.g. "4 to an outside straight".
-std::string lineName(const LineKey& line);
-// Whether every hold of `narrow` is one of `wide`.
-bool covers(const LineKey& wide, const LineKey& narrow);
 
 // The distinctions lineOf draws within a kind of hold, and the same key without one.
 enum class Distinction {
@@ -143,16 +122,6 @@ struct ChartPlay {
 // Plays every deal by the first line of the chart that fits it.
 ChartPlay playChart(const ChartData& data, Stake stake, const Order& order);
 
-// The hold a chart, as a list of lines, keeps from a dealt hand: the first line that
-// fits, and of its holds the lowest cards (then the lowest positions). The line's
-// place in the list comes with it; lines.size() if none fits.
-struct ChartHold {
-    std::size_t line = 0;
-    unsigned mask = 0;
-};
-ChartHold chartHold(const std::vector<LineKey>& lines,
-                    const std::array<engine::CardCode, 5>& dealt);
-
 // Plays every deal by the lines as chartHold reads them: the return per coin bet at the
 // stake. Negative if a deal's hold is not among those the data rated, which would make
 // the figures wrong. The data must be the analyser's own, not regrouped.
@@ -184,6 +153,9 @@ struct Refinement {
 struct Derivation {
     std::vector<ChartLine> lines;     // the five-coin chart, in order
     std::vector<LineKey> fewerLines;  // the chart at one to four coins
+    // The same lines with their figures at one to four coins, which the page shows only
+    // for the lines that move; the game shows them for any.
+    std::vector<ChartLine> fewerChart;
     // Both returns are those of playing every deal by chartHold on the lines.
     double chartReturn = 0;
     double perfectReturn = 0;

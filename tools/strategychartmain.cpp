@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // quorvel-strategychart: works out the strategy chart of Quorvel's paytable from the
-// exact analyser, plays every deal by it, and writes the help's page for it. Fails
-// when the chart falls short of perfect play by more than the tolerance.
+// exact analyser, plays every deal by it, and writes the help's page for it and the
+// chart's data for the game. Fails when the chart falls short of perfect play by more
+// than the tolerance.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -28,13 +29,15 @@ int usage(const std::string& problem) {
     }
     std::fputs(
         "usage: quorvel-strategychart [--contents index.html] [--release R] [--output FILE]\n"
-        "                             [--page LANGUAGE index.html FILE ...]\n"
+        "                             [--page LANGUAGE index.html FILE ...] [--data FILE]\n"
         "  Works out the strategy chart for five coins and its changes at one to four,\n"
         "  and plays all 2,598,960 deals by it. With --output, writes the help page\n"
         "  there, its contents bar taken from the help's start page given by --contents;\n"
         "  each --page writes the page in a language (de, fr), its contents bar from that\n"
-        "  language's start page; with neither, prints the chart. Exits with 1 if the\n"
-        "  chart returns more than 0.02 percentage points less than perfect play.\n",
+        "  language's start page; with neither (nor --data), prints the chart. --data\n"
+        "  writes the chart at both stakes, every line with its value, as JSON for the\n"
+        "  game to read. Exits with 1 if the chart returns more than 0.02 percentage\n"
+        "  points less than perfect play.\n",
         stderr);
     return 2;
 }
@@ -50,7 +53,7 @@ bool readFile(const std::string& path, std::string& text) {
     return !in.bad();
 }
 
-// The page appears whole or not at all.
+// The page or the data appears whole or not at all.
 bool writeFile(const std::string& path, const std::string& text) {
     const std::string temporary = path + ".part";
     {
@@ -109,6 +112,7 @@ int main(int argc, char** argv) {
     std::string contents;
     std::string release = "@QUORVEL_RELEASE@";
     std::string output;
+    std::string dataFile;
     std::vector<Page> pages;
     std::map<std::string, std::string> startPages;
     for (int i = 1; i < argc; ++i) {
@@ -131,6 +135,10 @@ int main(int argc, char** argv) {
         } else if (arg == "--output") {
             if (!value(output)) {
                 return usage("--output needs a file name");
+            }
+        } else if (arg == "--data") {
+            if (!value(dataFile)) {
+                return usage("--data needs a file name");
             }
         } else if (arg == "--page") {
             Page page;
@@ -161,7 +169,7 @@ int main(int argc, char** argv) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    if (pages.empty()) {
+    if (pages.empty() && dataFile.empty()) {
         printChart(chart);
     }
     std::printf(
@@ -182,6 +190,10 @@ int main(int argc, char** argv) {
                      "distinctions\n",
                      chart.chartReturn * 100, kChartTolerance * 100, chart.perfectReturn * 100);
         return 1;
+    }
+    if (!dataFile.empty() && !writeFile(dataFile, chartFile(chart))) {
+        std::fprintf(stderr, "quorvel-strategychart: cannot write %s\n", dataFile.c_str());
+        return 2;
     }
     for (const Page& page : pages) {
         if (!quorvel::tools::useLanguage(page.language)) {

@@ -156,7 +156,41 @@ void howItWasMade(std::string& page, const Derivation& chart) {
             "</p>\n";
 }
 
+// A number that reads back as the same double.
+std::string exact(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+void lineList(std::string& file, const char* name, const std::vector<ChartLine>& lines) {
+    file += "    \"" + std::string(name) + "\": [\n";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const LineKey& key = lines[i].key;
+        file += "        {\"shape\": " + std::to_string(static_cast<int>(key.shape)) +
+                ", \"cards\": " + std::to_string(key.cards) +
+                ", \"highCards\": " + std::to_string(key.highCards) +
+                ", \"straights\": " + std::to_string(key.straights) +
+                ", \"points\": " + std::to_string(key.points) +
+                ", \"ace\": " + std::to_string(key.ace) +
+                ", \"ranks\": " + std::to_string(key.ranks) +
+                ", \"value\": " + exact(lines[i].value) + ", \"share\": " + exact(lines[i].share) +
+                "}" + (i + 1 < lines.size() ? ",\n" : "\n");
+    }
+    file += "    ]";
+}
+
 }  // namespace
+
+std::string chartFile(const Derivation& chart) {
+    std::string file = "{\n    \"format\": \"" + std::string(kChartFormat) +
+                       "\",\n    \"version\": " + std::to_string(kChartVersion) + ",\n";
+    lineList(file, "fiveCoins", chart.lines);
+    file += ",\n";
+    lineList(file, "fewerCoins", chart.fewerChart);
+    file += "\n}\n";
+    return file;
+}
 
 std::string cardText(int card) {
     static constexpr std::string_view kRanks = "AKQJT98765432";

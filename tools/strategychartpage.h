@@ -30,4 +30,8 @@ std::string navigationFor(std::string_view startPage);
 std::string chartPage(const Derivation& chart, std::string_view navigation,
                       std::string_view release);
 
+// The chart as the game reads it (kChartFile): every line of both stakes in order,
+// with its value and share to the last bit.
+std::string chartFile(const Derivation& chart);
+
 }  // namespace quorvel::tools

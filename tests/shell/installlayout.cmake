@@ -20,6 +20,7 @@ set(expected
     share/quorvel/index.html
     share/quorvel/search.html
     share/quorvel/searchindex.js
+    share/quorvel/strategychart.json
     share/quorvel/help.css
     share/quorvel/cards/HERZACE.png
     share/quorvel/WInner.wav
