@@ -12,10 +12,13 @@
 namespace quorvel::saved {
 namespace {
 
-// The notices name the statistics and the high scores in whole sentences, one for each:
-// in other languages the words around them follow the gender and number of each.
+// The notices name the statistics, the high scores and the review of mistakes in whole
+// sentences, one for each: in other languages the words around them follow the gender
+// and number of each.
 template <typename Format>
 constexpr bool kStatistics = std::is_same_v<Format, StatisticsFormat>;
+template <typename Format>
+constexpr bool kMistakes = std::is_same_v<Format, MistakeFormat>;
 
 // The file is there but is no file to read, or cannot be opened.
 template <typename Format>
@@ -26,6 +29,14 @@ QString refusedNotice(const QString& problem) {
                    "Records",
                    "Quorvel cannot read your saved statistics: %1. This session's statistics are "
                    "kept while Quorvel runs, and each game's end tries again to save them.")
+            .arg(problem);
+    } else if constexpr (kMistakes<Format>) {
+        //: %1 is why the file cannot be read, such as "<path> is a folder, not a file".
+        return QCoreApplication::translate(
+                   "Records",
+                   "Quorvel cannot read your saved review of mistakes: %1. This session's "
+                   "mistakes are kept while Quorvel runs, and each game's end tries again to "
+                   "save them.")
             .arg(problem);
     } else {
         //: %1 is why the file cannot be read, such as "<path> is a folder, not a file".
@@ -51,6 +62,16 @@ QString newerNotice(const QString& path, int version) {
                    "version %2; this version reads version %3). The file is left as it is. This "
                    "session's statistics are kept while Quorvel runs, and are not saved.")
             .arg(path, found, ours);
+    } else if constexpr (kMistakes<Format>) {
+        //: %1 is the path of the file, %2 the version number the file names, %3 the
+        //: version number this Quorvel reads.
+        return QCoreApplication::translate(
+                   "Records",
+                   "Your saved review of mistakes in %1 was written by a newer version of "
+                   "Quorvel (file version %2; this version reads version %3). The file is left "
+                   "as it is. This session's mistakes are kept while Quorvel runs, and are not "
+                   "saved.")
+            .arg(path, found, ours);
     } else {
         //: %1 is the path of the file, %2 the version number the file names, %3 the
         //: version number this Quorvel reads.
@@ -75,6 +96,14 @@ QString newerAtSaveNotice(const QString& path, int version) {
                    "(file version %2). The file is left as it is. This session's statistics are "
                    "kept while Quorvel runs, and are not saved.")
             .arg(path, found);
+    } else if constexpr (kMistakes<Format>) {
+        //: %1 is the path of the file, %2 the version number the file names.
+        return QCoreApplication::translate(
+                   "Records",
+                   "Your saved review of mistakes in %1 has been written by a newer version of "
+                   "Quorvel (file version %2). The file is left as it is. This session's "
+                   "mistakes are kept while Quorvel runs, and are not saved.")
+            .arg(path, found);
     } else {
         //: %1 is the path of the file, %2 the version number the file names.
         return QCoreApplication::translate(
@@ -97,6 +126,15 @@ QString notMovedNotice(const QString& path, const QString& damage, const QString
                    "Quorvel cannot read your saved statistics in %1 (%2), and cannot move the "
                    "file aside: %3. It is left as it is and not written over; this session's "
                    "statistics are kept while Quorvel runs.")
+            .arg(path, damage, why);
+    } else if constexpr (kMistakes<Format>) {
+        //: %1 is the path of the file, %2 what is wrong in it (such as "the file is
+        //: empty"), %3 why it could not be renamed.
+        return QCoreApplication::translate(
+                   "Records",
+                   "Quorvel cannot read your saved review of mistakes in %1 (%2), and cannot "
+                   "move the file aside: %3. It is left as it is and not written over; this "
+                   "session's mistakes are kept while Quorvel runs.")
             .arg(path, damage, why);
     } else {
         //: %1 is the path of the file, %2 what is wrong in it (such as "the file is
@@ -121,6 +159,14 @@ QString keptAsideNotice(const QString& damage, const QString& aside) {
                    "Quorvel could not read your saved statistics (%1). The file was kept as %2. "
                    "The statistics of earlier sessions start afresh.")
             .arg(damage, aside);
+    } else if constexpr (kMistakes<Format>) {
+        //: %1 is what is wrong in the file (such as "the file is empty"), %2 the path it
+        //: was renamed to.
+        return QCoreApplication::translate(
+                   "Records",
+                   "Quorvel could not read your saved review of mistakes (%1). The file was kept "
+                   "as %2. The mistakes of earlier sessions are no longer listed.")
+            .arg(damage, aside);
     } else {
         //: %1 is what is wrong in the file (such as "the file is empty"), %2 the path it
         //: was renamed to.
@@ -143,6 +189,14 @@ QString rewrittenNotice(const QString& damage, const QString& aside) {
                    "Quorvel could not read your saved statistics (%1). The file was kept as %2, "
                    "and written anew with the statistics this session knew of.")
             .arg(damage, aside);
+    } else if constexpr (kMistakes<Format>) {
+        //: %1 is what is wrong in the file (such as "the file is empty"), %2 the path it
+        //: was renamed to.
+        return QCoreApplication::translate(
+                   "Records",
+                   "Quorvel could not read your saved review of mistakes (%1). The file was kept "
+                   "as %2, and written anew with the mistakes this session knew of.")
+            .arg(damage, aside);
     } else {
         //: %1 is what is wrong in the file (such as "the file is empty"), %2 the path it
         //: was renamed to.
@@ -163,6 +217,7 @@ Records::Records(QString folder) : folder_(std::move(folder)) {
     lockPath_ = place.filePath(QStringLiteral("records.lock"));
     statistics_.path = place.filePath(StatisticsFormat::kFileName);
     highscores_.path = place.filePath(HighscoreFormat::kFileName);
+    mistakes_.path = place.filePath(MistakeFormat::kFileName);
 }
 
 void Records::load() {
@@ -181,13 +236,15 @@ void Records::load() {
     }
     loadOne(statistics_, locked);
     loadOne(highscores_, locked);
+    loadOne(mistakes_, locked);
 }
 
 void Records::removeUnfinishedWrites() {
     // A program killed while it wrote leaves its QSaveFile's temporary file beside
     // the record ("statistics.json.AbC12x"); under the lock nobody else is writing one.
     QDir place(folder_);
-    for (const QString& name : {StatisticsFormat::kFileName, HighscoreFormat::kFileName}) {
+    for (const QString& name :
+         {StatisticsFormat::kFileName, HighscoreFormat::kFileName, MistakeFormat::kFileName}) {
         const QStringList left =
             place.entryList({name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
         for (const QString& file : left) {
@@ -238,7 +295,7 @@ void Records::loadOne(KeptRecord<Format>& kept, bool locked) {
 }
 
 void Records::saveGame(const LifetimeStatistics& game, const std::vector<engine::Highscore>& wins,
-                       std::int32_t credits) {
+                       std::int32_t credits, const std::vector<KeptMistake>& mistakes) {
     statistics_.pending.add(game);
     statistics_.dirty = true;
 
@@ -256,13 +313,18 @@ void Records::saveGame(const LifetimeStatistics& game, const std::vector<engine:
         highscores_.pending.add(entering);
         highscores_.dirty = true;
     }
+    if (!mistakes.empty()) {
+        mistakes_.pending.add(MistakeList{mistakes});
+        mistakes_.dirty = true;
+    }
     save();
 }
 
 bool Records::save(std::chrono::milliseconds wait) {
     const bool statisticsDue = statistics_.dirty && !statistics_.sessionOnly;
     const bool highscoresDue = highscores_.dirty && !highscores_.sessionOnly;
-    if (!keepsFiles() || (!statisticsDue && !highscoresDue)) {
+    const bool mistakesDue = mistakes_.dirty && !mistakes_.sessionOnly;
+    if (!keepsFiles() || (!statisticsDue && !highscoresDue && !mistakesDue)) {
         return true;
     }
     RecordsLock lock(lockPath_);
@@ -278,12 +340,17 @@ bool Records::save(std::chrono::milliseconds wait) {
     }
     QString statisticsProblem;
     QString highscoresProblem;
+    QString mistakesProblem;
     const bool statisticsSaved = !statisticsDue || saveOne(statistics_, false, &statisticsProblem);
     const bool highscoresSaved = !highscoresDue || saveOne(highscores_, false, &highscoresProblem);
-    if (!statisticsProblem.isEmpty() || !highscoresProblem.isEmpty()) {
-        tellFailure(!statisticsProblem.isEmpty() ? statisticsProblem : highscoresProblem);
+    const bool mistakesSaved = !mistakesDue || saveOne(mistakes_, false, &mistakesProblem);
+    for (const QString* first : {&statisticsProblem, &highscoresProblem, &mistakesProblem}) {
+        if (!first->isEmpty()) {
+            tellFailure(*first);
+            break;
+        }
     }
-    if (statisticsSaved && highscoresSaved) {
+    if (statisticsSaved && highscoresSaved && mistakesSaved) {
         failureTold_ = false;
         return true;
     }
@@ -380,6 +447,10 @@ bool Records::clearStatistics(QString* problem) {
 
 bool Records::clearHighscores(QString* problem) {
     return clear(highscores_, problem);
+}
+
+bool Records::clearMistakes(QString* problem) {
+    return clear(mistakes_, problem);
 }
 
 QStringList Records::takeNotices() {

@@ -10,6 +10,7 @@
 
 #include "highscoretable.h"
 #include "lifetimestatistics.h"
+#include "mistakes.h"
 #include "savedplaces.h"
 
 namespace quorvel::saved {
@@ -32,8 +33,9 @@ struct KeptRecord {
     }
 };
 
-// The high scores and lifetime statistics of every session, in their folder
-// (statistics.json, highscores.json). Each ended game is saved at once: read, merged
+// The high scores, lifetime statistics and review of mistakes of every session, in
+// their folder (statistics.json, highscores.json, mistakes.json). Each ended game is
+// saved at once: read, merged
 // and written under one lock (records.lock), so that two programs on one account
 // both keep their games, and through a QSaveFile, so that a kill leaves the old file
 // or the new one. A file that cannot be read is renamed aside and never written
@@ -56,26 +58,31 @@ public:
     const QString& folder() const { return folder_; }
     const QString& statisticsPath() const { return statistics_.path; }
     const QString& highscoresPath() const { return highscores_.path; }
+    const QString& mistakesPath() const { return mistakes_.path; }
 
     // Reads what earlier sessions saved.
     void load();
-    // One game has ended: its figures, the wins it collected (none or one) and the
-    // balance after it. Saved at once, with whatever earlier saves could not write.
+    // One game has ended: its figures, the wins it collected (none or one), the balance
+    // after it and the costly holds it added (none or one). Saved at once, with whatever
+    // earlier saves could not write; a game with no costly hold leaves mistakes.json be.
     void saveGame(const LifetimeStatistics& game, const std::vector<engine::Highscore>& wins,
-                  std::int32_t credits);
+                  std::int32_t credits, const std::vector<KeptMistake>& mistakes = {});
     // Writes what is not written yet. True when nothing is left unwritten.
     bool save(std::chrono::milliseconds wait = kGameWait);
 
     // Every session's figures: the files as last read or written, and this run's.
     LifetimeStatistics statistics() const { return statistics_.shown(); }
     HighscoreTable highscores() const { return highscores_.shown(); }
+    MistakeList mistakes() const { return mistakes_.shown(); }
     bool statisticsSessionOnly() const { return statistics_.sessionOnly; }
     bool highscoresSessionOnly() const { return highscores_.sessionOnly; }
+    bool mistakesSessionOnly() const { return mistakes_.sessionOnly; }
 
     // Clears one kind of record, in the file too. False with the reason when the file
     // could not be cleared; the records then stay as they were.
     bool clearStatistics(QString* problem = nullptr);
     bool clearHighscores(QString* problem = nullptr);
+    bool clearMistakes(QString* problem = nullptr);
 
     // What the player should be told, each once; taken, they are gone.
     QStringList takeNotices();
@@ -95,6 +102,7 @@ private:
     QString lockPath_;
     KeptRecord<StatisticsFormat> statistics_;
     KeptRecord<HighscoreFormat> highscores_;
+    KeptRecord<MistakeFormat> mistakes_;
     QStringList notices_;
     // The player was told that saving failed; quiet until a save works again.
     bool failureTold_ = false;

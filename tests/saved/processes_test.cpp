@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <map>
 #include <random>
 
 #include "saved/records.h"
@@ -29,7 +30,8 @@ Records reopen(const QString& folder) {
 
 // Kill at any instant: after every kill the files parse (nothing moved aside, nothing
 // to tell) and hold every game up to the last save the program finished, and at most
-// the one it was writing.
+// the one it was writing. The review of mistakes likewise: it starts full, so that
+// every save writes its whole list, and the workers' mistakes push the oldest out.
 TEST(RecordsUnderKill, EveryKillLeavesWholeFilesWithEveryFinishedSave) {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("Quorvel"));
@@ -37,7 +39,18 @@ TEST(RecordsUnderKill, EveryKillLeavesWholeFilesWithEveryFinishedSave) {
     // From its start to a few saves in: it starts in some 40 ms and saves a game in one
     // to twenty, as the disk allows.
     std::uniform_int_distribution<int> moment(0, 200);
+    MistakeList full;
+    for (int minutes = 0; minutes < static_cast<int>(MistakeList::kLength); ++minutes) {
+        engine::Mistake earlier;
+        earlier.when = std::chrono::system_clock::time_point(std::chrono::minutes(minutes));
+        earlier.bet = 1;
+        earlier.dealt = {1, 2, 3, 4, 6};
+        full.entries.push_back({earlier, QStringLiteral("earlier")});
+    }
+    ASSERT_TRUE(quorvel::testing::writeBytes(QDir(folder).filePath(MistakeFormat::kFileName),
+                                             MistakeFormat::write(full)));
     long long saved = 0;
+    long long savedMistakes = 0;
     int killedWhileSaving = 0;
     for (int kill = 0; kill < 200; ++kill) {
         QProcess worker;
@@ -49,7 +62,10 @@ TEST(RecordsUnderKill, EveryKillLeavesWholeFilesWithEveryFinishedSave) {
         ASSERT_TRUE(worker.waitForFinished(10000));
         const QList<QByteArray> lines = worker.readAllStandardOutput().trimmed().split('\n');
         if (!lines.back().isEmpty()) {
-            saved = lines.back().toLongLong();
+            const QList<QByteArray> counts = lines.back().split(' ');
+            ASSERT_EQ(counts.size(), 2) << lines.back().toStdString();
+            saved = counts.at(0).toLongLong();
+            savedMistakes = counts.at(1).toLongLong();
             ++killedWhileSaving;
         }
         Records records = reopen(folder);
@@ -65,9 +81,24 @@ TEST(RecordsUnderKill, EveryKillLeavesWholeFilesWithEveryFinishedSave) {
         ASSERT_TRUE(
             std::is_sorted(entries.begin(), entries.end(),
                            [](const auto& a, const auto& b) { return a.amount > b.amount; }));
+        // A game's mistake is written after its statistics: a kill between the two
+        // loses it, never a mistake already written.
+        const auto& mistakes = records.mistakes().entries;
+        ASSERT_EQ(mistakes.size(), MistakeList::kLength) << "kill " << kill;
+        const long long ours = std::count_if(mistakes.begin(), mistakes.end(), [](const auto& m) {
+            return m.session.startsWith(QLatin1String("worker-"));
+        });
+        ASSERT_GE(ours, savedMistakes) << "kill " << kill << " lost a finished save";
+        ASSERT_LE(ours, savedMistakes + 1) << "kill " << kill;
+        savedMistakes = ours;
+        ASSERT_TRUE(std::is_sorted(
+            mistakes.begin(), mistakes.end(),
+            [](const auto& a, const auto& b) { return a.mistake.when < b.mistake.when; }));
     }
-    std::printf("200 kills: %lld games saved, %d kills after at least one finished save\n", saved,
-                killedWhileSaving);
+    std::printf(
+        "200 kills: %lld games saved, %lld of the mistakes kept made by them, %d kills after at "
+        "least one finished save\n",
+        saved, savedMistakes, killedWhileSaving);
     EXPECT_GT(killedWhileSaving, 20) << "too few kills landed among the saves to tell";
 }
 
@@ -100,6 +131,17 @@ TEST(RecordsUnderKill, TwoProgramsSavingAtOnceCountEveryGameOnce) {
     EXPECT_EQ(entries[0].amount, 497);
     EXPECT_EQ(entries[1].amount, 497);
     EXPECT_EQ(entries[9].amount, 469);
+    // Every fifth game a mistake: each program's hundred, each once.
+    const auto& mistakes = records.mistakes().entries;
+    ASSERT_EQ(mistakes.size(), 200u);
+    std::map<QString, int> perRun;
+    for (const KeptMistake& kept : mistakes) {
+        ++perRun[kept.session];
+    }
+    EXPECT_EQ(perRun.size(), 2u);
+    for (const auto& [run, count] : perRun) {
+        EXPECT_EQ(count, 100) << run.toStdString();
+    }
     std::printf("two programs, 500 games each: %lld games counted\n",
                 static_cast<long long>(all.games));
 }

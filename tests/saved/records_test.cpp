@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The high scores and lifetime statistics on disk: their formats, what a damaged,
-// newer or foreign file gives, a folder that cannot be written, and clearing.
+// The high scores, lifetime statistics and review of mistakes on disk: their formats,
+// what a damaged, newer or foreign file gives, a folder that cannot be written, and
+// clearing.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
@@ -50,12 +52,37 @@ engine::Highscore win(std::int32_t amount, int minutes = 0) {
     return {amount, engine::Category::FullHouse, 2, 1, kMonday + std::chrono::minutes(minutes)};
 }
 
+// "AS KS QS JS JD" -> its five cards.
+std::array<engine::CardCode, 5> cards(const char* names) {
+    std::array<engine::CardCode, 5> dealt{};
+    const QStringList list = QString::fromLatin1(names).split(QLatin1Char(' '));
+    for (std::size_t k = 0; k < dealt.size(); ++k) {
+        dealt[k] = engine::parseCard(list.at(static_cast<qsizetype>(k)).toStdString()).value();
+    }
+    return dealt;
+}
+
+// A pair of jacks kept from four to a royal, made some minutes after Monday's 9:30, to
+// the millisecond, by the run named.
+KeptMistake mistake(int minutes, const char* session = "one") {
+    engine::Mistake m;
+    m.when = kMonday + std::chrono::minutes(minutes) + std::chrono::milliseconds(123);
+    m.bet = 5;
+    m.dealt = cards("AS KS QS JS JD");
+    m.heldMask = 0b11000;
+    m.bestMask = 0b01111;
+    m.heldValue = 7.1234567890123456;
+    m.bestValue = 91.5 / 3;
+    return {m, QString::fromLatin1(session)};
+}
+
 // A records folder in a test folder of its own.
 struct Folder {
     QTemporaryDir dir{quorvel::testing::fastTemporaryPattern()};
     QString path() const { return dir.filePath(QStringLiteral("Quorvel")); }
     QString statistics() const { return QDir(path()).filePath(QStringLiteral("statistics.json")); }
     QString highscores() const { return QDir(path()).filePath(QStringLiteral("highscores.json")); }
+    QString mistakes() const { return QDir(path()).filePath(QStringLiteral("mistakes.json")); }
     Records open() const {
         Records records(path());
         records.load();
@@ -95,6 +122,17 @@ HighscoreTable fullHighscores() {
     return table;
 }
 
+MistakeList fullMistakes() {
+    MistakeList list;
+    list.entries = {mistake(1, "one"), mistake(2, "two"), mistake(3, "two")};
+    list.entries[1].mistake.warned = true;
+    list.entries[1].mistake.bet = 1;
+    list.entries[1].mistake.dealt = cards("AH AD AS AC KH");
+    list.entries[1].mistake.heldMask = 0;
+    list.entries[1].mistake.heldValue = 0;
+    return list;
+}
+
 TEST(RecordFormats, StatisticsAndHighScoresRoundTrip) {
     const LifetimeStatistics statistics = fullStatistics();
     const auto readStatistics = StatisticsFormat::read(StatisticsFormat::write(statistics));
@@ -121,6 +159,41 @@ TEST(RecordFormats, FilesNameTheirFormatAndVersion) {
     EXPECT_EQ(first.value("win").toInt(), 160);
     EXPECT_EQ(first.value("hand").toString(), QStringLiteral("fullHouse"));
     EXPECT_EQ(first.value("time").toString(), QStringLiteral("2026-12-14T09:30:00Z"));
+}
+
+TEST(RecordFormats, MistakesRoundTripToTheMillisecond) {
+    const MistakeList list = fullMistakes();
+    const auto read = MistakeFormat::read(MistakeFormat::write(list));
+    ASSERT_EQ(read.state, Envelope::State::Read) << read.problem.toStdString();
+    EXPECT_EQ(read.content, list);
+    // The clock's nanoseconds are kept to the millisecond, rounded down.
+    MistakeList fine = list;
+    fine.entries[0].mistake.when += std::chrono::microseconds(456789);
+    const auto rounded = MistakeFormat::read(MistakeFormat::write(fine));
+    ASSERT_EQ(rounded.state, Envelope::State::Read) << rounded.problem.toStdString();
+    EXPECT_EQ(rounded.content.entries[0].mistake.when,
+              list.entries[0].mistake.when + std::chrono::milliseconds(456));
+}
+
+TEST(RecordFormats, TheMistakesFileIsCompactWithCardsByNameAndTimesInUtc) {
+    const QByteArray bytes = MistakeFormat::write(fullMistakes());
+    EXPECT_FALSE(bytes.contains('\n'));
+    EXPECT_FALSE(bytes.contains(": "));
+    const QJsonObject object = QJsonDocument::fromJson(bytes).object();
+    EXPECT_EQ(object.value("format").toString(), QStringLiteral("quorvel-mistakes"));
+    EXPECT_EQ(object.value("version").toInt(), 1);
+    const QJsonArray list = object.value("mistakes").toArray();
+    ASSERT_EQ(list.size(), 3);
+    const QJsonObject first = list.first().toObject();
+    EXPECT_EQ(first.value("time").toString(), QStringLiteral("2026-12-14T09:21:00.123Z"));
+    EXPECT_EQ(first.value("session").toString(), QStringLiteral("one"));
+    EXPECT_EQ(first.value("bet").toInt(), 5);
+    EXPECT_EQ(first.value("dealt").toArray(), QJsonArray({"AS", "KS", "QS", "JS", "JD"}));
+    EXPECT_EQ(first.value("held").toInt(), 0b11000);
+    EXPECT_EQ(first.value("best").toInt(), 0b01111);
+    EXPECT_EQ(first.value("heldValue").toDouble(), 7.1234567890123456);
+    EXPECT_EQ(first.value("warned"), QJsonValue(false));
+    EXPECT_EQ(list.at(1).toObject().value("warned"), QJsonValue(true));
 }
 
 // The advice's two counts came after the first files were written: such a file reads
@@ -170,6 +243,25 @@ TEST(HighscoreTable, KeepsTheTenBiggestEqualWinsInTheOrderTheyWereWon) {
     EXPECT_EQ(table.entries.back().amount, 12);
 }
 
+TEST(MistakeList, KeepsTheNewestOldestFirstAndEqualTimesInTheOrderAdded) {
+    MistakeList list;
+    list.add(MistakeList{{mistake(3, "a"), mistake(4, "a")}});
+    list.add(MistakeList{{mistake(5, "b"), mistake(3, "b")}});
+    ASSERT_EQ(list.entries.size(), 4u);
+    EXPECT_EQ(list.entries[0], mistake(3, "a"));
+    EXPECT_EQ(list.entries[1], mistake(3, "b")) << "after the equal one already there";
+    EXPECT_EQ(list.entries[2], mistake(4, "a"));
+    EXPECT_EQ(list.entries[3], mistake(5, "b"));
+    MistakeList later;
+    for (int minutes = 10; minutes < 508; ++minutes) {
+        later.entries.push_back(mistake(minutes, "c"));
+    }
+    list.add(later);
+    ASSERT_EQ(list.entries.size(), MistakeList::kLength);
+    EXPECT_EQ(list.entries.front(), mistake(4, "a")) << "the two oldest dropped";
+    EXPECT_EQ(list.entries.back(), mistake(507, "c"));
+}
+
 TEST(Records, AGameIsSavedAtOnceAndReadByTheNextStart) {
     Folder folder;
     {
@@ -193,8 +285,8 @@ TEST(Records, TwoProgramsOnOneFolderBothKeepTheirGames) {
     Records first = folder.open();
     Records second = folder.open();
     for (int i = 0; i < 5; ++i) {
-        first.saveGame(game(1), {win(100 + i, i)}, 0);
-        second.saveGame(game(2), {win(200 + i, i)}, 0);
+        first.saveGame(game(1), {win(100 + i, i)}, 0, {mistake(i, "first")});
+        second.saveGame(game(2), {win(200 + i, i)}, 0, {mistake(i, "second")});
     }
     const Records third = folder.open();
     EXPECT_EQ(third.statistics().games, 10);
@@ -203,17 +295,68 @@ TEST(Records, TwoProgramsOnOneFolderBothKeepTheirGames) {
     EXPECT_EQ(third.highscores().entries.front().amount, 204);
     EXPECT_EQ(third.highscores().entries.back().amount, 100);
     EXPECT_EQ(second.statistics().games, 10) << "a save reads what the other wrote";
+    const std::vector<KeptMistake> mistakes = third.mistakes().entries;
+    ASSERT_EQ(mistakes.size(), 10u);
+    for (std::size_t i = 0; i < mistakes.size(); ++i) {
+        EXPECT_EQ(mistakes[i], mistake(static_cast<int>(i / 2), i % 2 == 0 ? "first" : "second"))
+            << i << ": each once, in time, the first program's first of equal times";
+    }
+    EXPECT_EQ(second.mistakes().entries, mistakes);
+}
+
+// Only a game that adds a mistake writes the review; the others leave the file exactly
+// as it was, whoever wrote it.
+TEST(Records, OnlyAGameWithAMistakeWritesTheReview) {
+    Folder folder;
+    Records records = folder.open();
+    records.saveGame(game(1), {}, 0);
+    EXPECT_FALSE(QFileInfo::exists(folder.mistakes()));
+    records.saveGame(game(5), {}, 0, {mistake(1)});
+    records.saveGame(game(5), {}, 0, {mistake(2, "two")});
+    const QByteArray indented =
+        QJsonDocument::fromJson(readBytes(folder.mistakes())).toJson(QJsonDocument::Indented);
+    ASSERT_TRUE(writeBytes(folder.mistakes(), indented));
+    records.saveGame(game(1, 7), {win(7)}, 7);
+    records.saveGame(game(1), {}, 6);
+    EXPECT_EQ(readBytes(folder.mistakes()), indented);
+    const Records next = folder.open();
+    EXPECT_EQ(next.statistics().games, 5);
+    EXPECT_EQ(next.mistakes().entries, (std::vector<KeptMistake>{mistake(1), mistake(2, "two")}));
+}
+
+// A full review: the next mistake drops the oldest, and the file stays far below the
+// size a reader refuses.
+TEST(Records, TheReviewKeepsTheNewestAndDropsTheOldest) {
+    Folder folder;
+    MistakeList full;
+    for (int minutes = 0; minutes < static_cast<int>(MistakeList::kLength); ++minutes) {
+        full.entries.push_back(mistake(minutes, "f81d4fae-7dec-11d0-a765-00a0c91e6bf6"));
+    }
+    ASSERT_TRUE(writeBytes(folder.mistakes(), MistakeFormat::write(full)));
+    Records records = folder.open();
+    EXPECT_EQ(records.mistakes(), full);
+    records.saveGame(game(5), {}, 0, {mistake(900, "new")});
+    const QByteArray bytes = readBytes(folder.mistakes());
+    EXPECT_LT(bytes.size(), kMaxRecordFileSize / 4);
+    const MistakeList saved = folder.open().mistakes();
+    ASSERT_EQ(saved.entries.size(), MistakeList::kLength);
+    EXPECT_EQ(saved.entries.front(), full.entries[1]);
+    EXPECT_EQ(saved.entries.back(), mistake(900, "new"));
+    EXPECT_EQ(records.mistakes(), saved);
 }
 
 TEST(Records, InMemoryOnlyWritesNothing) {
     Records records;
     records.load();
-    records.saveGame(game(3, 9), {win(9)}, 6);
+    records.saveGame(game(3, 9), {win(9)}, 6, {mistake(1)});
     EXPECT_FALSE(records.keepsFiles());
     EXPECT_EQ(records.statistics().games, 1);
     EXPECT_EQ(records.highscores().entries.size(), 1u);
+    EXPECT_EQ(records.mistakes().entries.size(), 1u);
     EXPECT_TRUE(records.clearHighscores());
     EXPECT_TRUE(records.highscores().entries.empty());
+    EXPECT_TRUE(records.clearMistakes());
+    EXPECT_TRUE(records.mistakes().empty());
 }
 
 // A damaged file of either store: empty, cut short at every length, garbled, wrong
@@ -236,6 +379,14 @@ std::vector<Store> stores() {
          [](const Records& r) {
              return r.highscores().entries.size() == 1 && r.highscores().entries[0].amount == 7;
          }},
+        // Indented, as the other files are, for the rows below to change.
+        {"review of mistakes",
+         QJsonDocument::fromJson(MistakeFormat::write(fullMistakes()))
+             .toJson(QJsonDocument::Indented),
+         [](const Folder& f) { return f.mistakes(); },
+         [](const Records& r) {
+             return r.mistakes().entries == std::vector<KeptMistake>{mistake(7)};
+         }},
     };
 }
 
@@ -253,7 +404,7 @@ void expectMovedAsideAndTold(const Store& store, const QByteArray& damaged,
     EXPECT_EQ(readBytes(QDir(folder.path()).filePath(aside.front())), damaged) << "kept whole";
     EXPECT_FALSE(QFileInfo::exists(store.path(folder)));
 
-    records.saveGame(game(1, 7), {win(7)}, 0);
+    records.saveGame(game(1, 7), {win(7)}, 0, {mistake(7)});
     EXPECT_TRUE(records.takeNotices().isEmpty()) << store.name << ": " << row;
     EXPECT_TRUE(store.holdsOneGame(folder.open())) << store.name << ": " << row;
 }
@@ -308,6 +459,38 @@ TEST(Records, AGarbledOrMistypedFileIsMovedAsideAndTheStoreGoesOn) {
                  {"hits a list", replace(store.good, "\"hits\": {", "\"hits\": [{")},
                  {"advice count a fraction",
                   replace(store.good, "\"keptAgainstAdvice\": 7", "\"keptAgainstAdvice\": 0.5")}});
+        } else if (QByteArray(store.name) == "review of mistakes") {
+            MistakeList tooLong;
+            for (int minutes = 0; minutes <= static_cast<int>(MistakeList::kLength); ++minutes) {
+                tooLong.entries.push_back(mistake(minutes));
+            }
+            rows.insert(
+                rows.end(),
+                {{"bet 6", replace(store.good, "\"bet\": 5", "\"bet\": 6")},
+                 {"bet 0", replace(store.good, "\"bet\": 1", "\"bet\": 0")},
+                 {"a card twice", replace(store.good, "\"KS\"", "\"QS\"")},
+                 {"no such card", replace(store.good, "\"KS\"", "\"ZS\"")},
+                 {"a card a number", replace(store.good, "\"KS\"", "14")},
+                 {"four cards", replace(store.good, "\"KS\",", "")},
+                 {"a time", replace(store.good, "2026-12-14T09:21:00.123Z", "yesterday")},
+                 {"a far time",
+                  replace(store.good, "2026-12-14T09:21:00.123Z", "9999-12-14T09:21:00.123Z")},
+                 {"before 1970",
+                  replace(store.good, "2026-12-14T09:21:00.123Z", "1969-12-31T23:59:59.999Z")},
+                 {"held 32", replace(store.good, "\"held\": 24", "\"held\": 32")},
+                 {"best a fraction", replace(store.good, "\"best\": 15", "\"best\": 1.5")},
+                 {"held worth more than the best",
+                  replace(store.good, "\"heldValue\": 0", "\"heldValue\": 99")},
+                 {"a value negative", replace(store.good, "\"heldValue\": 0", "\"heldValue\": -1")},
+                 {"warned as text", replace(store.good, "\"warned\": true", "\"warned\": \"yes\"")},
+                 {"warned missing", replace(store.good, "\"warned\": true", "\"warnd\": true")},
+                 {"session missing",
+                  replace(store.good, "\"session\": \"one\"", "\"sessio\": \"one\"")},
+                 {"an entry a number", replace(store.good, "\"mistakes\": [", "\"mistakes\": [5,")},
+                 {"list an object",
+                  replace(store.good, "\"mistakes\": [", "\"mistakes\": {\"a\": [")},
+                 {"501 mistakes", MistakeFormat::write(tooLong)},
+                 {"far too large", store.good + QByteArray(kMaxRecordFileSize, ' ')}});
         } else {
             rows.insert(
                 rows.end(),
@@ -354,6 +537,17 @@ TEST(Records, ANoticeNamesItsKindAndWhatIsWrongInTheFile) {
         {"high scores", "\"highscores\": [", "\"highscores\": [5,", "win 1 is not an object"},
         {"high scores", "\"highscores\": [", "\"highscores\": 5, \"x\": [",
          "\"highscores\" is not a list"},
+        {"review of mistakes", "\"bet\": 1", "\"bet\": 0", "mistake 2: \"bet\" is not 1 to 5"},
+        {"review of mistakes", "\"KS\"", "\"QS\"",
+         "mistake 1: \"dealt\" is not five different cards"},
+        {"review of mistakes", "\"heldValue\": 0", "\"heldValue\": 99",
+         "mistake 2: \"heldValue\" is more than \"bestValue\""},
+        {"review of mistakes", "2026-12-14T09:21:00.123Z", "noon",
+         "mistake 1: \"time\" is not a time"},
+        {"review of mistakes", "\"warned\": true", "\"warned\": 1",
+         "mistake 2: \"warned\" is not true or false"},
+        {"review of mistakes", "\"mistakes\": [", "\"mistakes\": [5,",
+         "mistake 1 is not an object"},
     };
     const std::vector<Store> all = stores();
     for (const Row& row : rows) {
@@ -367,12 +561,20 @@ TEST(Records, ANoticeNamesItsKindAndWhatIsWrongInTheFile) {
         Records records = folder.open();
         const QStringList aside = movedAside(folder.path());
         ASSERT_EQ(aside.size(), 1) << row.problem;
-        EXPECT_EQ(records.takeNotices(),
-                  QStringList{QStringLiteral("Quorvel could not read your saved %1 (%2). The file "
-                                             "was kept as %3. The %1 of earlier sessions start "
-                                             "afresh.")
-                                  .arg(QLatin1String(row.store), QString::fromUtf8(row.problem),
-                                       QDir(folder.path()).filePath(aside.front()))});
+        const QString problem = QString::fromUtf8(row.problem);
+        const QString keptAs = QDir(folder.path()).filePath(aside.front());
+        const QString notice =
+            QLatin1String(row.store) == QLatin1String("review of mistakes")
+                ? QStringLiteral(
+                      "Quorvel could not read your saved review of mistakes (%1). The "
+                      "file was kept as %2. The mistakes of earlier sessions are no "
+                      "longer listed.")
+                      .arg(problem, keptAs)
+                : QStringLiteral(
+                      "Quorvel could not read your saved %1 (%2). The file was kept as "
+                      "%3. The %1 of earlier sessions start afresh.")
+                      .arg(QLatin1String(row.store), problem, keptAs);
+        EXPECT_EQ(records.takeNotices(), QStringList{notice});
     }
 }
 
@@ -389,12 +591,13 @@ TEST(Records, ANewerVersionsFileIsLeftAloneAndTheSessionKeptInMemory) {
         const QStringList notices = records.takeNotices();
         ASSERT_EQ(notices.size(), 1) << store.name;
         EXPECT_TRUE(notices.front().contains(QStringLiteral("newer version"))) << store.name;
-        records.saveGame(game(1, 7), {win(7)}, 0);
-        records.saveGame(game(1, 7), {win(7)}, 0);
+        records.saveGame(game(1, 7), {win(7)}, 0, {mistake(7)});
+        records.saveGame(game(1, 7), {win(7)}, 0, {mistake(8)});
         EXPECT_TRUE(records.takeNotices().isEmpty()) << "told once";
         EXPECT_EQ(readBytes(store.path(folder)), newer) << store.name << ": untouched";
         EXPECT_TRUE(movedAside(folder.path()).isEmpty());
         EXPECT_EQ(records.statistics().games, 2) << "kept in memory";
+        EXPECT_EQ(records.mistakes().entries.size(), 2u) << "kept in memory";
     }
 }
 
@@ -404,13 +607,14 @@ TEST(Records, AFolderInAFilesPlaceIsLeftAloneAndTheGameGoesOn) {
         ASSERT_TRUE(QDir().mkpath(QDir(store.path(folder)).filePath(QStringLiteral("inside"))));
         Records records = folder.open();
         EXPECT_EQ(records.takeNotices().size(), 1) << store.name;
-        records.saveGame(game(1, 7), {win(7)}, 0);
-        records.saveGame(game(1, 7), {win(8)}, 0);
+        records.saveGame(game(1, 7), {win(7)}, 0, {mistake(7)});
+        records.saveGame(game(1, 7), {win(8)}, 0, {mistake(8)});
         EXPECT_TRUE(records.takeNotices().isEmpty()) << "told once";
         EXPECT_TRUE(QFileInfo(store.path(folder)).isDir());
         EXPECT_TRUE(movedAside(folder.path()).isEmpty());
         EXPECT_EQ(records.statistics().games, 2) << "kept in memory";
         EXPECT_EQ(records.highscores().entries.size(), 2u);
+        EXPECT_EQ(records.mistakes().entries.size(), 2u);
     }
 }
 
@@ -423,7 +627,7 @@ TEST(Records, AFolderThatCannotBeWrittenIsToldOnceAndTheNextGameSavesAll) {
     records.saveGame(game(1), {}, 0);
     ASSERT_TRUE(
         QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    records.saveGame(game(2, 16), {win(16)}, 15);
+    records.saveGame(game(2, 16), {win(16)}, 15, {mistake(2)});
     QStringList notices = records.takeNotices();
     ASSERT_EQ(notices.size(), 1);
     EXPECT_TRUE(notices.front().contains(QStringLiteral("cannot be written")))
@@ -442,6 +646,7 @@ TEST(Records, AFolderThatCannotBeWrittenIsToldOnceAndTheNextGameSavesAll) {
     EXPECT_EQ(next.statistics().coinsBet, 10);
     EXPECT_EQ(next.highscores().entries.size(), 1u);
     EXPECT_EQ(next.highscores().highestCredits, 15);
+    EXPECT_EQ(next.mistakes().entries, std::vector<KeptMistake>{mistake(2)});
 }
 
 TEST(Records, AFileThatCannotBeOpenedIsNeverWrittenOver) {
@@ -518,7 +723,7 @@ TEST(Records, AFullDiskIsToldOnceAndTheNextGameSavesAll) {
 TEST(Records, ClearingClearsOnlyItsOwnKind) {
     Folder folder;
     Records records = folder.open();
-    records.saveGame(game(5, 40), {win(40)}, 35);
+    records.saveGame(game(5, 40), {win(40)}, 35, {mistake(1)});
     EXPECT_TRUE(records.clearStatistics());
     EXPECT_EQ(records.statistics(), LifetimeStatistics{});
     EXPECT_EQ(folder.open().statistics(), LifetimeStatistics{});
@@ -528,6 +733,13 @@ TEST(Records, ClearingClearsOnlyItsOwnKind) {
     EXPECT_TRUE(records.clearHighscores());
     EXPECT_TRUE(folder.open().highscores().empty());
     EXPECT_EQ(folder.open().statistics().games, 1);
+    EXPECT_EQ(folder.open().mistakes().entries, std::vector<KeptMistake>{mistake(1)});
+    EXPECT_TRUE(records.clearMistakes());
+    EXPECT_TRUE(records.mistakes().empty());
+    EXPECT_TRUE(folder.open().mistakes().empty());
+    EXPECT_EQ(folder.open().statistics().games, 1);
+    records.saveGame(game(2), {}, 33, {mistake(2)});
+    EXPECT_EQ(folder.open().mistakes().entries, std::vector<KeptMistake>{mistake(2)});
 }
 
 // Another program's save holds the lock: this one waits a little, then keeps its
@@ -559,12 +771,15 @@ TEST(Records, WritesLeftByAKilledProgramAreCleanedUp) {
     Folder folder;
     folder.open().saveGame(game(1), {}, 0);
     const QString left = folder.statistics() + QStringLiteral(".Ab12Cd");
+    const QString leftMistakes = folder.mistakes() + QStringLiteral(".x9Yz0Q");
     const QString aside = folder.statistics() + QStringLiteral(".bad-20261214-093828");
     ASSERT_TRUE(writeBytes(left, "{\"format\": \"quorv"));
+    ASSERT_TRUE(writeBytes(leftMistakes, "{\"format\": \"quorvel-mistakes\", \"mist"));
     ASSERT_TRUE(writeBytes(aside, "garbled"));
     const Records records = folder.open();
     EXPECT_EQ(records.statistics().games, 1);
     EXPECT_FALSE(QFileInfo::exists(left));
+    EXPECT_FALSE(QFileInfo::exists(leftMistakes));
     EXPECT_TRUE(QFileInfo::exists(aside)) << "a kept file is never removed";
 }
 
