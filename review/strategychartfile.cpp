@@ -57,6 +57,8 @@ QString readChartLines(const QJsonObject& chart, const QString& name,
         return QCoreApplication::translate("StrategyChartFile", "\"%1\" holds no lines").arg(name);
     }
     if (lines.size() > kMaxChartLines) {
+        //: A problem found in the strategy chart's file, which holds some 30 lines a
+        //: stake. %1 names a list of the chart's lines, as the file spells it.
         return QCoreApplication::translate("StrategyChartFile", "\"%1\" holds far too many lines")
             .arg(name);
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArrayList>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -319,6 +320,13 @@ TEST(StrategyChartFile, RefusesADamagedFileWithWhatIsWrong) {
         text.insert(1, QByteArray(1 << 20, ' '));
         return text;
     }();
+    const QByteArray tooLong = [] {
+        QByteArrayList lines;
+        for (int i = 0; i < 1001; ++i) {
+            lines << kSoundLine;
+        }
+        return chartText(lines.join(", "));
+    }();
     const DamagedRow rows[] = {
         {"empty", "", "not JSON"},
         {"cut short", chartText({}).left(60), "not JSON"},
@@ -353,6 +361,7 @@ TEST(StrategyChartFile, RefusesADamagedFileWithWhatIsWrong) {
         {"a value beyond the royal flush", chartText(withField("value", "801")), "\"value\""},
         {"a null share", chartText(withField("share", "null")), "\"share\""},
         {"a share above all deals", chartText({}, withField("share", "1.5")), "\"share\""},
+        {"far too many lines", tooLong, "\"fiveCoins\" holds far too many lines"},
         {"far too large", tooLarge, "far too large"},
     };
     const QTemporaryDir folder;
