@@ -153,6 +153,10 @@ constexpr SearchRow kSearchRows[] = {
     {"advise me before each draw", "statistics.html"},
     {"DRAW again", "statistics.html"},
     {"Holds corrected after advice", "statistics.html"},
+    {"Review of mistakes", "mistakes.html"},
+    {"Analyse a hand", "mistakes.html"},
+    {"mistakes.json", "mistakes.html"},
+    {"AH KH QH JH 9S", "mistakes.html"},
 };
 
 TEST(HelpPages, SearchFindsEachWordOnThePageThatExplainsIt) {
