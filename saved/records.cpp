@@ -273,6 +273,7 @@ void Records::loadOne(KeptRecord<Format>& kept, bool locked) {
     switch (parsed.state) {
         case Envelope::State::Read:
             kept.base = parsed.content;
+            kept.bytes = read.bytes;
             return;
         case Envelope::State::Newer:
             kept.sessionOnly = true;
@@ -365,7 +366,12 @@ bool Records::saveOne(KeptRecord<Format>& kept, bool clear, QString* problem) {
         *problem = read.problem;
         return false;
     }
-    if (read.state == RecordRead::State::Read) {
+    if (read.state == RecordRead::State::Read && !kept.bytes.isEmpty() &&
+        read.bytes == kept.bytes) {
+        // Nobody wrote it since: what this run last read or wrote is what it holds. A full
+        // review of mistakes takes milliseconds to read.
+        current = kept.base;
+    } else if (read.state == RecordRead::State::Read) {
         const typename Format::Parsed parsed = Format::read(read.bytes);
         if (parsed.state == Envelope::State::Newer) {
             // Left alone from now on; what this run has stays in memory.
@@ -397,13 +403,15 @@ bool Records::saveOne(KeptRecord<Format>& kept, bool clear, QString* problem) {
     }
     typename Format::Content merged;
     if (!clear) {
-        merged = current;
+        merged = std::move(current);
         merged.add(kept.pending);
     }
-    if (!writeRecordFile(kept.path, Format::write(merged), problem)) {
+    QByteArray bytes = Format::write(merged);
+    if (!writeRecordFile(kept.path, bytes, problem)) {
         return false;
     }
-    kept.base = merged;
+    kept.base = std::move(merged);
+    kept.bytes = std::move(bytes);
     kept.pending = {};
     kept.dirty = false;
     return true;
@@ -436,6 +444,7 @@ bool Records::clear(KeptRecord<Format>& kept, QString* problem) {
         }
     }
     kept.base = {};
+    kept.bytes = {};
     kept.pending = {};
     kept.dirty = false;
     return true;

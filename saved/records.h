@@ -21,6 +21,9 @@ template <typename Format>
 struct KeptRecord {
     QString path;
     typename Format::Content base;
+    // The file's bytes as last read or written, whose content base is: a save that
+    // finds them unchanged need not read them again.
+    QByteArray bytes;
     typename Format::Content pending;
     bool dirty = false;
     // A newer version's file: left alone, this run's records kept in memory.

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -173,6 +174,18 @@ TEST(RecordFormats, MistakesRoundTripToTheMillisecond) {
     ASSERT_EQ(rounded.state, Envelope::State::Read) << rounded.problem.toStdString();
     EXPECT_EQ(rounded.content.entries[0].mistake.when,
               list.entries[0].mistake.when + std::chrono::milliseconds(456));
+    // Whatever text and numbers a file held are written back exactly.
+    MistakeList odd = list;
+    odd.entries[0].session = QStringLiteral("\"quoted\" back\\slash\nline\ttab é 🂡 ") +
+                             QChar(0xd800) + QChar(0x7f) + QChar(0);
+    odd.entries[0].mistake.heldValue = 5e-324;
+    odd.entries[0].mistake.bestValue = 1e300;
+    odd.entries[1].mistake.bestValue = 0.1 + 0.2;
+    odd.entries[2].mistake.when = std::chrono::system_clock::time_point(std::chrono::milliseconds(
+        QDateTime(QDate(2199, 12, 31), QTime(23, 59, 59, 999), Qt::UTC).toMSecsSinceEpoch()));
+    const auto exact = MistakeFormat::read(MistakeFormat::write(odd));
+    ASSERT_EQ(exact.state, Envelope::State::Read) << exact.problem.toStdString();
+    EXPECT_EQ(exact.content, odd);
 }
 
 TEST(RecordFormats, TheMistakesFileIsCompactWithCardsByNameAndTimesInUtc) {
