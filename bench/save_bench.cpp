@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What saving one ended game costs the game: the read-merge-write of the lifetime
-// statistics and high scores under their lock, as the meters do it when a game has
-// settled. Measured where the player's files live (the home's file system) and on a
-// RAM disk, for a lost game (statistics only) and a winning one (both files).
+// statistics, high scores and review of mistakes under their lock, as the meters do it
+// when a game has settled. Measured where the player's files live (the home's file
+// system) and on a RAM disk, for a lost game (statistics only), a winning one (the
+// statistics and high scores) and a lost game with a costly hold while the review holds
+// its 500 (the statistics and the review's whole list).
 //   save_bench [GAMES]
 #include <QCoreApplication>
 #include <QDir>
@@ -24,8 +26,23 @@
 
 namespace {
 
+using quorvel::saved::KeptMistake;
 using quorvel::saved::LifetimeStatistics;
+using quorvel::saved::MistakeList;
 using quorvel::saved::Records;
+
+// A costly hold as the game records one: four to a royal broken up for a pair of jacks.
+KeptMistake mistake(std::chrono::system_clock::time_point when) {
+    quorvel::engine::Mistake m;
+    m.when = when;
+    m.bet = 5;
+    m.dealt = {27, 28, 29, 30, 17};  // AS KS QS JS JD
+    m.heldMask = 0b11000;
+    m.bestMask = 0b01111;
+    m.heldValue = 7.6458463179;
+    m.bestValue = 91.6234967622;
+    return {m, QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e")};
+}
 
 struct Figures {
     double median = 0;
@@ -67,10 +84,16 @@ void measure(const QString& where, const QString& base, int games) {
     for (int i = 0; i < 10; ++i) {
         wins.push_back({100 + i, quorvel::engine::Category::FullHouse, 5, 0, now});
     }
-    records.saveGame(history, wins, 100);
+    // And a full review of mistakes, as after some thousands of games.
+    std::vector<KeptMistake> review;
+    for (std::size_t i = 0; i < MistakeList::kLength; ++i) {
+        review.push_back(mistake(now - std::chrono::hours(1000) + std::chrono::minutes(i)));
+    }
+    records.saveGame(history, wins, 100, review);
 
     std::vector<double> lost;
     std::vector<double> won;
+    std::vector<double> mistaken;
     QElapsedTimer timer;
     for (int n = 0; n < games; ++n) {
         LifetimeStatistics game;
@@ -80,18 +103,27 @@ void measure(const QString& where, const QString& base, int games) {
         game.holdsRated = 1;
         game.heldValue = 4.6;
         game.bestValue = 4.8;
-        const bool winning = n % 2 == 1;
+        // Lost, won and lost with a costly hold in turn.
+        const bool winning = n % 3 == 1;
         std::vector<quorvel::engine::Highscore> win;
         if (winning) {
             game.coinsWon = 200 + n;
             win.push_back({200 + n, quorvel::engine::Category::FourOfAKind, 5, 1, now});
         }
+        std::vector<KeptMistake> costly;
+        if (n % 3 == 2) {
+            costly.push_back(mistake(std::chrono::system_clock::now()));
+        }
         // A lost game leaves the balance below its best: only the statistics are written.
         timer.start();
-        records.saveGame(game, win, winning ? 200 + n : 0);
-        (winning ? won : lost).push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        records.saveGame(game, win, winning ? 200 + n : 0, costly);
+        (winning          ? won
+         : costly.empty() ? lost
+                          : mistaken)
+            .push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
-    if (!records.takeNotices().isEmpty() || records.statistics().games != 250000 + games) {
+    if (!records.takeNotices().isEmpty() || records.statistics().games != 250000 + games ||
+        records.mistakes().entries.size() != MistakeList::kLength) {
         std::printf("%-28s the saves failed\n", qPrintable(where));
         return;
     }
@@ -113,11 +145,17 @@ void measure(const QString& where, const QString& base, int games) {
     const QStorageInfo storage(dir.path());
     const Figures l = figures(lost);
     const Figures w = figures(won);
+    const Figures m = figures(mistaken);
     const Figures f = figures(flushes);
     std::printf("%-20s %-8s lost game: median %.3f ms, 99%% %.3f ms, worst %.3f ms\n",
                 qPrintable(where), storage.fileSystemType().constData(), l.median, l.p99, l.worst);
     std::printf("%-20s %-8s won game:  median %.3f ms, 99%% %.3f ms, worst %.3f ms\n",
                 qPrintable(where), storage.fileSystemType().constData(), w.median, w.p99, w.worst);
+    std::printf(
+        "%-20s %-8s lost game with a mistake, 500 kept: median %.3f ms, 99%% %.3f ms, worst "
+        "%.3f ms (%lld bytes)\n",
+        qPrintable(where), storage.fileSystemType().constData(), m.median, m.p99, m.worst,
+        static_cast<long long>(QFileInfo(records.mistakesPath()).size()));
     std::printf(
         "%-20s %-8s one bare QSaveFile of 700 bytes, for the disk's share: median "
         "%.3f ms\n",
