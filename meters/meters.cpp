@@ -3,6 +3,10 @@
 
 #include "meters.h"
 
+#include <QUuid>
+#include <algorithm>
+#include <vector>
+
 #include "engine/machine.h"
 
 namespace quorvel::meters {
@@ -10,7 +14,10 @@ namespace quorvel::meters {
 Meters::Meters(QObject* parent) : Meters(engine::AnalyzerCache::analyzerTables, parent) {}
 
 Meters::Meters(engine::AnalyzerCache::Builder buildTables, QObject* parent)
-    : QObject(parent), analysis_(std::move(buildTables)), statistics_(newStatistics()) {}
+    : QObject(parent),
+      analysis_(std::move(buildTables)),
+      statistics_(newStatistics()),
+      sessionId_(QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
 
 Meters::~Meters() {
     stopWatching();
@@ -41,6 +48,7 @@ void Meters::keepRecordsIn(const QString& folder) {
     records.load();
     records_ = std::move(records);
     recorded_ = {};
+    mistakesRecorded_ = 0;
     passOnNotices();
 }
 
@@ -100,7 +108,18 @@ void Meters::saveGame(std::int32_t collected, std::int32_t credits) {
                         open_->doublings, std::chrono::system_clock::now()});
     }
     open_.reset();
-    records_.saveGame(game, wins, credits);
+    // The costly holds since the last save; were there more than the statistics keep,
+    // their newest.
+    const std::vector<engine::Mistake>& kept = statistics_->mistakes();
+    const auto fresh = static_cast<std::size_t>(std::clamp<long>(
+        statistics_->mistakesRecorded() - mistakesRecorded_, 0, static_cast<long>(kept.size())));
+    mistakesRecorded_ = statistics_->mistakesRecorded();
+    std::vector<saved::KeptMistake> mistakes;
+    for (auto mistake = kept.end() - static_cast<std::ptrdiff_t>(fresh); mistake != kept.end();
+         ++mistake) {
+        mistakes.push_back({*mistake, sessionId_});
+    }
+    records_.saveGame(game, wins, credits, mistakes);
     passOnNotices();
 }
 
@@ -110,8 +129,10 @@ bool Meters::clearStatistics(QString* problem) {
         return false;
     }
     // This session starts afresh as well; a game under way counts from its bet on, as
-    // if it were the session's first.
+    // if it were the session's first. Its costly hold, if it has one, is not saved yet:
+    // the new count holds it, once, and the game's end saves it.
     statistics_ = newStatistics();
+    mistakesRecorded_ = 0;
     if (open_) {
         statistics_->betPlaced(open_->bet);
         if (open_->advised) {
@@ -133,6 +154,15 @@ bool Meters::clearStatistics(QString* problem) {
 
 bool Meters::clearHighscores(QString* problem) {
     const bool done = records_.clearHighscores(problem);
+    passOnNotices();
+    if (done) {
+        emit cleared();
+    }
+    return done;
+}
+
+bool Meters::clearMistakes(QString* problem) {
+    const bool done = records_.clearMistakes(problem);
     passOnNotices();
     if (done) {
         emit cleared();

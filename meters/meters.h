@@ -52,19 +52,24 @@ public:
 
     const engine::SessionStatistics& statistics() const { return *statistics_; }
     const engine::AnalyzerCache& analysis() const { return analysis_; }
-    // Every session's figures and biggest wins, this one's included.
+    // Every session's figures, biggest wins and costly holds, this one's included.
     saved::LifetimeStatistics allStatistics() const { return records_.statistics(); }
     saved::HighscoreTable allHighscores() const { return records_.highscores(); }
+    saved::MistakeList allMistakes() const { return records_.mistakes(); }
+    // This run's name among the sessions of the review of mistakes: its costly holds
+    // are kept with it.
+    const QString& sessionId() const { return sessionId_; }
 
-    // Clears the statistics of every session, this one's too, or the high scores; each
-    // leaves the other alone. False with the reason when the saved file could not be
-    // cleared: then nothing changes.
+    // Clears the statistics of every session, this one's too, the high scores or the
+    // review of mistakes; each leaves the others alone. False with the reason when the
+    // saved file could not be cleared: then nothing changes.
     bool clearStatistics(QString* problem = nullptr);
     bool clearHighscores(QString* problem = nullptr);
+    bool clearMistakes(QString* problem = nullptr);
 
 signals:
     void gameEnded();
-    // The statistics or the high scores were cleared.
+    // The statistics, the high scores or the review of mistakes were cleared.
     void cleared();
     // Something the player should know about the saved records; each is said once.
     void notice(const QString& text);
@@ -98,6 +103,10 @@ private:
     saved::Records records_;
     // The session's figures as far as the records have them.
     saved::LifetimeStatistics recorded_;
+    // How many of the session statistics' costly holds the records have: a count, as
+    // the statistics keep only their newest.
+    long mistakesRecorded_ = 0;
+    const QString sessionId_;
 
     // The game under way, from its bet to its end: its win's entry in the high scores,
     // and what a session started afresh in its middle takes over.

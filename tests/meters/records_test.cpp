@@ -275,5 +275,100 @@ TEST(MetersRecords, TroubleWithTheFilesIsToldOnce) {
     EXPECT_TRUE(laterNotices.at(0).at(0).toString().contains("highscores.json.bad-"));
 }
 
+// A game played to its end with this deal and hold, its win taken if it wins.
+void playToTheEnd(Table& table, int bet, const char* dealt, unsigned holds) {
+    table.drawWith(bet, dealt, holds);
+    if (table.machine.phase() == engine::Phase::Deciding) {
+        table.machine.takeWin();
+    }
+}
+
+// Each costly hold goes to the review with this run's name as its game ends, once; a
+// game held right adds nothing and leaves the file be.
+TEST(MetersRecords, EachCostlyHoldIsSavedOnceWithTheSession) {
+    Folder folder;
+    Table table;
+    Meters meters;
+    meters.keepRecordsIn(folder.path());
+    meters.watch(table.machine);
+    playToTheEnd(table, 5, "2H 2S 7H 9H KH", 0b10000);  // the king alone
+    playToTheEnd(table, 5, "2H 2S 7H 9H KH", 0b11101);  // the four hearts, the best
+    std::vector<saved::KeptMistake> saved = folder.read().mistakes().entries;
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].session, meters.sessionId());
+    EXPECT_FALSE(meters.sessionId().isEmpty());
+    EXPECT_EQ(saved[0].mistake.dealt, quorvel::testing::hand("2H 2S 7H 9H KH"));
+    EXPECT_EQ(saved[0].mistake.heldMask, 0b10000u);
+    EXPECT_EQ(saved[0].mistake.bestMask, 0b11101u);
+    // The file keeps the time to the millisecond.
+    auto toTheMillisecond = [](engine::Mistake mistake) {
+        mistake.when = std::chrono::floor<std::chrono::milliseconds>(mistake.when);
+        return mistake;
+    };
+    EXPECT_EQ(saved[0].mistake, toTheMillisecond(meters.statistics().mistakes().front()));
+    ASSERT_EQ(meters.allMistakes().entries.size(), 1u);
+    EXPECT_EQ(toTheMillisecond(meters.allMistakes().entries[0].mistake), saved[0].mistake);
+
+    Meters later;
+    EXPECT_NE(later.sessionId(), meters.sessionId()) << "each run its own";
+    later.keepRecordsIn(folder.path());
+    ASSERT_EQ(later.allMistakes().entries.size(), 1u) << "read by the next run";
+}
+
+// Past the 500 the session keeps, every game's costly hold still reaches the records,
+// each once.
+TEST(MetersRecords, EveryCostlyHoldReachesTheRecordsPastTheSessionsList) {
+    Table table;
+    Meters meters;
+    meters.watch(table.machine);
+    const int games = static_cast<int>(engine::SessionStatistics::kMistakesKept) + 3;
+    for (int game = 0; game < games; ++game) {
+        playToTheEnd(table, 1, "2H 2S 7H 9H KH", 0b10000);
+    }
+    ASSERT_EQ(meters.statistics().mistakesRecorded(), games);
+    const saved::MistakeList all = meters.allMistakes();
+    ASSERT_EQ(all.entries.size(), saved::MistakeList::kLength);
+    const std::vector<engine::Mistake>& session = meters.statistics().mistakes();
+    for (std::size_t i = 0; i < session.size(); ++i) {
+        EXPECT_EQ(all.entries[i].mistake, session[i]) << i;
+    }
+}
+
+// Clearing the statistics leaves the review alone; a game under way when they are
+// cleared gives its costly hold once, at its end. The review clears alone.
+TEST(MetersRecords, TheReviewOutlivesClearedStatisticsAndClearsAlone) {
+    Folder folder;
+    Table table;
+    Meters meters;
+    meters.keepRecordsIn(folder.path());
+    meters.watch(table.machine);
+    playToTheEnd(table, 2, "2H 2S 7H 9H KH", 0b10000);
+    table.drawWith(3, "AS KS QS JS JD", 0b11000);  // jacks at least, not yet taken
+    ASSERT_EQ(table.machine.phase(), engine::Phase::Deciding);
+    ASSERT_TRUE(meters.clearStatistics());
+    EXPECT_EQ(folder.read().mistakes().entries.size(), 1u);
+    table.machine.takeWin();
+    std::vector<saved::KeptMistake> saved = folder.read().mistakes().entries;
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[1].mistake.bet, 3);
+    EXPECT_EQ(saved[1].mistake.dealt, quorvel::testing::hand("AS KS QS JS JD"));
+    playToTheEnd(table, 4, "2H 2S 7H 9H KH", 0b10000);
+    ASSERT_TRUE(meters.clearStatistics());
+    playToTheEnd(table, 5, "2H 2S 7H 9H KH", 0b10000);
+    saved = folder.read().mistakes().entries;
+    ASSERT_EQ(saved.size(), 4u) << "each once";
+    EXPECT_EQ(saved[2].mistake.bet, 4);
+    EXPECT_EQ(saved[3].mistake.bet, 5);
+
+    QSignalSpy cleared(&meters, &Meters::cleared);
+    ASSERT_TRUE(meters.clearMistakes());
+    EXPECT_EQ(cleared.count(), 1);
+    EXPECT_TRUE(meters.allMistakes().empty());
+    EXPECT_TRUE(folder.read().mistakes().empty());
+    EXPECT_EQ(folder.read().statistics().games, 1) << "only its own records";
+    playToTheEnd(table, 1, "2H 2S 7H 9H KH", 0b10000);
+    EXPECT_EQ(folder.read().mistakes().entries.size(), 1u) << "the review starts again";
+}
+
 }  // namespace
 }  // namespace quorvel::meters
