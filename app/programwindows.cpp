@@ -3,6 +3,9 @@
 
 #include "programwindows.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <memory>
 
@@ -12,12 +15,17 @@
 #include "dialogs/frmoptions.h"
 #include "dialogs/frmoptions1.h"
 #include "engine/advice.h"
+#include "languages/languages.h"
 #include "meters/highscorewindow.h"
 #include "meters/meters.h"
 #include "meters/statisticswindow.h"
+#include "review/analysewindow.h"
+#include "review/handanalysis.h"
+#include "review/reviewwindow.h"
 #include "shell/windows.h"
 #include "table/adviceline.h"
 #include "table/form1.h"
+#include "tools/toolwords.h"
 
 namespace quorvel::app {
 
@@ -44,6 +52,17 @@ meters::AdviceSwitch adviceSwitch(table::Form1& table) {
             }};
 }
 
+// The strategy chart the help's build laid beside the help pages: in the current
+// folder where the game is played from its own folder, else where it is installed.
+QString chartPath() {
+    const QString here = review::strategyChartPath(QDir::currentPath());
+    if (QFileInfo::exists(here)) {
+        return here;
+    }
+    return review::strategyChartPath(QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                                     QStringLiteral("/../share/quorvel")));
+}
+
 }  // namespace
 
 void registerProgramWindows(shell::Windows& windows, meters::Meters& meters) {
@@ -57,6 +76,25 @@ void registerProgramWindows(shell::Windows& windows, meters::Meters& meters) {
     });
     windows.registerWindow(Window::Highscore, [&meters](table::Form1&) -> QWidget* {
         return new meters::HighscoreWindow(meters);
+    });
+    // The chart's lines are named in the tools' words: in the table's language too.
+    tools::useLanguage(languages::current().toStdString());
+    static const review::ChartSource chart(chartPath());
+    windows.registerWindow(Window::AnalyseHand, [&meters](table::Form1&) -> QWidget* {
+        return new review::AnalyseWindow(meters.analysis(), chart);
+    });
+    windows.registerWindow(Window::ReviewMistakes, [&meters, &windows](table::Form1&) -> QWidget* {
+        auto* review = new review::ReviewWindow(meters, chart);
+        // A row's hand goes to the analyser, opened or brought up.
+        QObject::connect(review, &review::ReviewWindow::analyseRequested, review,
+                         [&windows](const std::array<engine::CardCode, 5>& dealt, int bet) {
+                             windows.show(Window::AnalyseHand);
+                             if (auto* analyser = qobject_cast<review::AnalyseWindow*>(
+                                     windows.load(Window::AnalyseHand))) {
+                                 analyser->setHand(dealt, bet);
+                             }
+                         });
+        return review;
     });
     windows.whenTableLoaded([&meters](table::Form1& table) {
         meters.watch(table.machine());

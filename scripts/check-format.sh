@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-folders=(toolkit engine ui saved table meters dialogs shell app resources tools tests bench)
+folders=(toolkit engine ui saved table meters review dialogs shell app resources tools tests bench)
 command -v clang-format > /dev/null || { echo "formatting: clang-format is not installed" >&2; exit 2; }
 # Build folders (build, build-*) hold generated code, not ours.
 list=$(find "${folders[@]}" -type d \( -name build -o -name 'build-*' \) -prune \

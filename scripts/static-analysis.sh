@@ -12,7 +12,7 @@ for tool in clang-tidy cppcheck; do
     command -v "$tool" > /dev/null || { echo "static analysis: $tool is not installed" >&2; exit 2; }
 done
 
-folders=(toolkit engine ui saved table meters dialogs shell app resources tools)
+folders=(toolkit engine ui saved table meters review dialogs shell app resources tools)
 # The sources are found in the program's folders, not asked of git, which a fresh
 # machine or a source tarball lacks. Build folders hold generated code, not ours.
 list=$(find "${folders[@]}" -type d \( -name build -o -name 'build-*' \) -prune \

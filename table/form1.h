@@ -104,6 +104,8 @@ public slots:
     void EndGame_Click();
     void showhi_Click();
     void showstat_Click();
+    void showmistakes_Click();
+    void analysehand_Click();
     void backgroundpicture_Click();
     void backcolor_Click();
     void soundconf_Click();

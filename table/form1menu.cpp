@@ -47,6 +47,9 @@ void Form1::buildMenu() {
     QMenu* statidx = topMenu("statidx", tr("&Statistics"));
     entry(statidx, "showhi", tr("Show &Highscore"), &Form1::showhi_Click);
     entry(statidx, "showstat", tr("Show &Statistics"), &Form1::showstat_Click);
+    entry(statidx, "showmistakes", tr("Review &mistakes..."), &Form1::showmistakes_Click);
+    //: "Show &Highscore" above takes H: the A marks this entry.
+    entry(statidx, "analysehand", tr("&Analyse a hand..."), &Form1::analysehand_Click);
 
     QMenu* options = topMenu("options", tr("&Options"));
     entry(options, "backgroundpicture", tr("Background &picture..."),
@@ -173,6 +176,24 @@ void Form1::showstat_Click() {
     }
     if (windows_ != nullptr) {
         windows_->show(Window::Statistics);
+    }
+}
+
+void Form1::showmistakes_Click() {
+    if (!commandAllowed()) {
+        return;
+    }
+    if (windows_ != nullptr) {
+        windows_->show(Window::ReviewMistakes);
+    }
+}
+
+void Form1::analysehand_Click() {
+    if (!commandAllowed()) {
+        return;
+    }
+    if (windows_ != nullptr) {
+        windows_->show(Window::AnalyseHand);
     }
 }
 

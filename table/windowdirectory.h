@@ -23,6 +23,8 @@ public:
         frmBrowser,   // help
         Statistics,
         Highscore,
+        ReviewMistakes,  // the holds that cost value
+        AnalyseHand,     // any hand's 32 holds
     };
 
     virtual ~WindowDirectory() = default;

@@ -33,7 +33,12 @@ struct TopMenu {
 
 const std::vector<TopMenu> kMenu = {
     {"Datei", "&File", {{"EndGame", "&Quit Game", "Ctrl+Q"}}},
-    {"statidx", "&Statistics", {{"showhi", "Show &Highscore"}, {"showstat", "Show &Statistics"}}},
+    {"statidx",
+     "&Statistics",
+     {{"showhi", "Show &Highscore"},
+      {"showstat", "Show &Statistics"},
+      {"showmistakes", "Review &mistakes..."},
+      {"analysehand", "&Analyse a hand..."}}},
     {"options",
      "&Options",
      {{"backgroundpicture", "Background &picture..."},
@@ -45,7 +50,7 @@ const std::vector<TopMenu> kMenu = {
     {"help", "&?", {{"ohelp", "&Help", "F1"}, {"Info", "&Info"}}},
 };
 
-TEST(Form1Menu, OffersTheElevenEntriesUnderFourTopMenusInOrder) {
+TEST(Form1Menu, OffersItsThirteenEntriesUnderFourTopMenusInOrder) {
     TableWindow table;
     const QList<QAction*> tops = table.form.menuBar()->actions();
     ASSERT_EQ(tops.size(), static_cast<qsizetype>(kMenu.size()));
@@ -73,8 +78,9 @@ TEST(Form1Menu, OffersTheElevenEntriesUnderFourTopMenusInOrder) {
 
 TEST(Form1Menu, WithoutWindowsToOpenCommandsLeaveTheTableAsItWas) {
     TableWindow table;
-    for (const char* name : {"showhi", "showstat", "backgroundpicture", "backcolor", "soundconf",
-                             "deckblatt", "gspeed", "ohelp", "Info"}) {
+    for (const char* name :
+         {"showhi", "showstat", "showmistakes", "analysehand", "backgroundpicture", "backcolor",
+          "soundconf", "deckblatt", "gspeed", "ohelp", "Info"}) {
         auto* action = table.form.findChild<QAction*>(QLatin1String(name));
         ASSERT_NE(action, nullptr) << name;
         action->trigger();
@@ -134,6 +140,8 @@ TEST(Form1Menu, CommandsOpenTheirWindowsAndDisableTheTableAsDesigned) {
         {"ohelp", Window::frmBrowser, true, true},
         {"showstat", Window::Statistics, true, true},
         {"showhi", Window::Highscore, true, true},
+        {"showmistakes", Window::ReviewMistakes, true, true},
+        {"analysehand", Window::AnalyseHand, true, true},
     };
     for (const CommandRow& row : rows) {
         TableWindow table;
