@@ -121,6 +121,49 @@ Alles bleibt, wie es war.</translation>
     </message>
 </context>
 <context>
+    <name>MistakeList</name>
+    <message>
+        <source>&quot;%1&quot; holds more than %2 mistakes</source>
+        <extracomment>A problem found in the saved review of mistakes, quoted in a longer message. %1 is the name of the list of mistakes, as the file spells it; %2 the most it can hold.</extracomment>
+        <translation>„%1“ enthält mehr als %2 Fehler</translation>
+    </message>
+    <message>
+        <source>mistake %1 is not an object</source>
+        <extracomment>A problem found in the saved review of mistakes, quoted in a longer message. %1 is the place of a mistake in the list, 1 for the oldest; an object is a group of named fields.</extracomment>
+        <translation>Fehler %1 ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>mistake %1</source>
+        <extracomment>The place of a mistake in the saved review of mistakes, 1 for the oldest. It names where a problem was found, before a colon: &quot;mistake 3: &quot;bet&quot; is not 1 to 5&quot;.</extracomment>
+        <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time</source>
+        <extracomment>A problem found in a mistake of the saved review of mistakes. %1 is the name of the field holding the date and time of the game, as the file spells it.</extracomment>
+        <translation>„%1“ ist keine Zeitangabe</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not 1 to 5</source>
+        <extracomment>A problem found in a mistake of the saved review of mistakes. %1 is the name of the field holding the bet, as the file spells it.</extracomment>
+        <translation>„%1“ ist nicht 1 bis 5</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not five different cards</source>
+        <extracomment>A problem found in a mistake of the saved review of mistakes. %1 is the name of the field holding the cards dealt, as the file spells it.</extracomment>
+        <translation>„%1“ sind nicht fünf verschiedene Karten</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is more than &quot;%2&quot;</source>
+        <extracomment>A problem found in a mistake of the saved review of mistakes: the value of the hold played is more than the value of the best hold. %1 and %2 are the names of the two fields, as the file spells them.</extracomment>
+        <translation>„%1“ ist größer als „%2“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false</source>
+        <extracomment>A problem found in a mistake of the saved review of mistakes. %1 is the name of a field, as the file spells it, that holds true or false (never translated).</extracomment>
+        <translation>„%1“ ist weder true noch false</translation>
+    </message>
+</context>
+<context>
     <name>Paytable</name>
     <message>
         <source>ROYAL FLUSH</source>
@@ -369,6 +412,36 @@ Alles bleibt, wie es war.</translation>
         <source>Quorvel could not save your statistics and high scores: %1. The game goes on and keeps them; the end of each game tries again to save them.</source>
         <extracomment>%1 is why they could not be saved, such as &quot;the folder &lt;path&gt; cannot be written&quot;.</extracomment>
         <translation>Quorvel konnte Ihre Statistik und Bestenliste nicht speichern: %1. Das Spiel läuft weiter und behält sie; am Ende jedes Spiels wird erneut versucht, sie zu speichern.</translation>
+    </message>
+    <message>
+        <source>Quorvel cannot read your saved review of mistakes: %1. This session&apos;s mistakes are kept while Quorvel runs, and each game&apos;s end tries again to save them.</source>
+        <extracomment>%1 is why the file cannot be read, such as &quot;&lt;path&gt; is a folder, not a file&quot;.</extracomment>
+        <translation>Quorvel kann Ihren gespeicherten Rückblick auf Fehler nicht lesen: %1. Die Fehler dieser Sitzung werden aufbewahrt, solange Quorvel läuft, und am Ende jedes Spiels wird erneut versucht, sie zu speichern.</translation>
+    </message>
+    <message>
+        <source>Your saved review of mistakes in %1 was written by a newer version of Quorvel (file version %2; this version reads version %3). The file is left as it is. This session&apos;s mistakes are kept while Quorvel runs, and are not saved.</source>
+        <extracomment>%1 is the path of the file, %2 the version number the file names, %3 the version number this Quorvel reads.</extracomment>
+        <translation>Ihr gespeicherter Rückblick auf Fehler in %1 wurde von einer neueren Version von Quorvel geschrieben (Dateiversion %2; diese Version liest Version %3). Die Datei bleibt, wie sie ist. Die Fehler dieser Sitzung werden aufbewahrt, solange Quorvel läuft, aber nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Your saved review of mistakes in %1 has been written by a newer version of Quorvel (file version %2). The file is left as it is. This session&apos;s mistakes are kept while Quorvel runs, and are not saved.</source>
+        <extracomment>%1 is the path of the file, %2 the version number the file names.</extracomment>
+        <translation>Ihr gespeicherter Rückblick auf Fehler in %1 wurde inzwischen von einer neueren Version von Quorvel geschrieben (Dateiversion %2). Die Datei bleibt, wie sie ist. Die Fehler dieser Sitzung werden aufbewahrt, solange Quorvel läuft, aber nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Quorvel cannot read your saved review of mistakes in %1 (%2), and cannot move the file aside: %3. It is left as it is and not written over; this session&apos;s mistakes are kept while Quorvel runs.</source>
+        <extracomment>%1 is the path of the file, %2 what is wrong in it (such as &quot;the file is empty&quot;), %3 why it could not be renamed.</extracomment>
+        <translation>Quorvel kann Ihren gespeicherten Rückblick auf Fehler in %1 nicht lesen (%2) und die Datei nicht umbenennen: %3. Die Datei bleibt, wie sie ist, und wird nicht überschrieben; die Fehler dieser Sitzung werden aufbewahrt, solange Quorvel läuft.</translation>
+    </message>
+    <message>
+        <source>Quorvel could not read your saved review of mistakes (%1). The file was kept as %2. The mistakes of earlier sessions are no longer listed.</source>
+        <extracomment>%1 is what is wrong in the file (such as &quot;the file is empty&quot;), %2 the path it was renamed to.</extracomment>
+        <translation>Quorvel konnte Ihren gespeicherten Rückblick auf Fehler nicht lesen (%1). Die Datei wurde als %2 aufbewahrt. Die Fehler früherer Sitzungen werden nicht mehr aufgeführt.</translation>
+    </message>
+    <message>
+        <source>Quorvel could not read your saved review of mistakes (%1). The file was kept as %2, and written anew with the mistakes this session knew of.</source>
+        <extracomment>%1 is what is wrong in the file (such as &quot;the file is empty&quot;), %2 the path it was renamed to.</extracomment>
+        <translation>Quorvel konnte Ihren gespeicherten Rückblick auf Fehler nicht lesen (%1). Die Datei wurde als %2 aufbewahrt und mit den Fehlern, die diese Sitzung kannte, neu geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -741,6 +814,62 @@ Alles bleibt, wie es war.</translation>
     <message>
         <source>other</source>
         <translation>Sonstiges</translation>
+    </message>
+</context>
+<context>
+    <name>StrategyChartFile</name>
+    <message>
+        <source>&quot;%1&quot; is missing or not a list</source>
+        <extracomment>A problem found in the strategy chart&apos;s file. %1 names a list in it, as the file spells it.</extracomment>
+        <translation>„%1“ fehlt oder ist keine Liste</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no lines</source>
+        <extracomment>A problem found in the strategy chart&apos;s file. %1 names a list of the chart&apos;s lines, as the file spells it.</extracomment>
+        <translation>„%1“ enthält keine Zeilen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds far too many lines</source>
+        <extracomment>A problem found in the strategy chart&apos;s file, which holds some 30 lines a stake. %1 names a list of the chart&apos;s lines, as the file spells it.</extracomment>
+        <translation>„%1“ enthält viel zu viele Zeilen</translation>
+    </message>
+    <message>
+        <source>line %1 of &quot;%2&quot; is not an object</source>
+        <extracomment>A problem found in the strategy chart&apos;s file. %1 is the place of a line in the list %2, 1 for the first; an object is a group of named fields.</extracomment>
+        <translation>Zeile %1 von „%2“ ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>line %1 of &quot;%2&quot;: &quot;%3&quot; is missing or out of range</source>
+        <extracomment>A problem found in the strategy chart&apos;s file. %1 is the place of a line in the list %2, 1 for the first; %3 names one of the line&apos;s fields, as the file spells it.</extracomment>
+        <translation>Zeile %1 von „%2“: „%3“ fehlt oder liegt außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>The strategy chart %1 is damaged: %2.</source>
+        <extracomment>%1 is the file of the strategy chart, %2 what is wrong with it.</extracomment>
+        <translation>Die Strategietabelle %1 ist beschädigt: %2.</translation>
+    </message>
+    <message>
+        <source>The strategy chart %1 cannot be read: %2.</source>
+        <extracomment>%1 is the file of the strategy chart, %2 the system&apos;s reason.</extracomment>
+        <translation>Die Strategietabelle %1 lässt sich nicht lesen: %2.</translation>
+    </message>
+    <message>
+        <source>it is far too large</source>
+        <translation>sie ist viel zu groß</translation>
+    </message>
+    <message>
+        <source>it is not JSON (%1)</source>
+        <extracomment>%1 is the reader&apos;s own account of what it could not read.</extracomment>
+        <translation>sie ist kein JSON (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a strategy chart of this game</source>
+        <translation>sie ist keine Strategietabelle dieses Spiels</translation>
+    </message>
+    <message>
+        <source>it is of version %1, this game reads version %2</source>
+        <extracomment>%1 is the version the file gives, %2 the one this game reads.</extracomment>
+        <translation>sie hat Version %1, dieses Spiel liest Version %2</translation>
     </message>
 </context>
 <context>
@@ -1717,6 +1846,315 @@ Die Bestenliste bleibt, wie sie ist. Gelöschtes lässt sich nicht wiederherstel
     </message>
 </context>
 <context>
+    <name>quorvel::review::AnalyseWindow</name>
+    <message>
+        <source>Quorvel - Analyse a hand</source>
+        <translation>Quorvel - Hand analysieren</translation>
+    </message>
+    <message>
+        <source>The 52 cards</source>
+        <translation>Die 52 Karten</translation>
+    </message>
+    <message>
+        <source>e.g. AH KH QH JH 9S</source>
+        <extracomment>An example of a typed hand: the letters stay as they are in every language.</extracomment>
+        <translation>z. B. AH KH QH JH 9S</translation>
+    </message>
+    <message>
+        <source>Five cards as rank and suit: ranks A K Q J T 9 to 2, suits H D S C (hearts, diamonds, spades, clubs)</source>
+        <translation>Fünf Karten als Rang und Farbe: Ränge A K Q J T 9 bis 2, Farben H D S C (Herz, Karo, Pik, Kreuz)</translation>
+    </message>
+    <message>
+        <source>&amp;Cards:</source>
+        <translation>&amp;Karten:</translation>
+    </message>
+    <message>
+        <source>&amp;Bet:</source>
+        <translation>&amp;Einsatz:</translation>
+    </message>
+    <message>
+        <source>&amp;New hand</source>
+        <translation>&amp;Neue Hand</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>A hand has five cards: let one go first.</source>
+        <translation>Eine Hand hat fünf Karten: Geben Sie zuerst eine frei.</translation>
+    </message>
+    <message>
+        <source>Not a card: “%1”. A card is a rank (A K Q J T 9 to 2) and a suit (H D S C), as in AH or 9S.</source>
+        <extracomment>%1 is what was typed in place of a card.</extracomment>
+        <translation>Keine Karte: „%1“. Eine Karte ist ein Rang (A K Q J T 9 bis 2) und eine Farbe (H D S C), wie AH oder 9S.</translation>
+    </message>
+    <message>
+        <source>%1 is typed twice.</source>
+        <extracomment>%1 is the card, &quot;AH&quot;.</extracomment>
+        <translation>%1 ist doppelt eingegeben.</translation>
+    </message>
+    <message>
+        <source>A hand has five cards, not %1.</source>
+        <extracomment>%1 the number of cards typed, more than five.</extracomment>
+        <translation>Eine Hand hat fünf Karten, nicht %1.</translation>
+    </message>
+    <message>
+        <source>No hand chosen.</source>
+        <translation>Keine Hand gewählt.</translation>
+    </message>
+    <message>
+        <source>Pick one more card.</source>
+        <translation>Wählen Sie noch eine Karte.</translation>
+    </message>
+    <message>
+        <source>Pick %1 more cards.</source>
+        <translation>Wählen Sie noch %1 Karten.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::review::HandAnalysisView</name>
+    <message>
+        <source>discard all</source>
+        <extracomment>A hold that keeps no card: all five are drawn anew.</extracomment>
+        <translation>alle abwerfen</translation>
+    </message>
+    <message>
+        <source>The 32 holds, best first</source>
+        <translation>Die 32 Haltewahlen, die beste zuerst</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Halten</translation>
+    </message>
+    <message>
+        <source>Exact per coin</source>
+        <extracomment>A column heading: the exact value as a fraction.</extracomment>
+        <translation>Genau je Münze</translation>
+    </message>
+    <message>
+        <source>Per coin</source>
+        <translation>Je Münze</translation>
+    </message>
+    <message>
+        <source>Credits at the bet</source>
+        <extracomment>A column heading: expected credits at the bet played.</extracomment>
+        <translation>Credits beim Einsatz</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>No hand chosen.</source>
+        <translation>Keine Hand gewählt.</translation>
+    </message>
+    <message>
+        <source>%1 at bet %2</source>
+        <extracomment>%1 the five cards (&quot;A♥ K♥ Q♥ J♥ 9♠&quot;), %2 the bet.</extracomment>
+        <translation>%1 bei Einsatz %2</translation>
+    </message>
+    <message>
+        <source>the exact values are unavailable</source>
+        <extracomment>After the hand&apos;s name: the exact values are still being worked out.</extracomment>
+        <translation>die genauen Werte sind nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>computing...</source>
+        <translation>wird berechnet...</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <extracomment>A note beside the best of the 32 holds.</extracomment>
+        <translation>beste</translation>
+    </message>
+    <message>
+        <source>yours</source>
+        <extracomment>A note beside the hold the player drew with.</extracomment>
+        <translation>Ihre</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A cell of a table as a screen reader says it: its column&apos;s heading, then its text (&quot;Per coin: 0.4706&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Best hold</source>
+        <translation>Beste Haltewahl</translation>
+    </message>
+    <message>
+        <source>Your hold</source>
+        <translation>Ihre Haltewahl</translation>
+    </message>
+    <message>
+        <source>%1 (%2): the strategy chart cannot be shown: %3</source>
+        <extracomment>%1 &quot;Best hold&quot; or &quot;Your hold&quot;, %2 its cards, %3 why the chart cannot be read.</extracomment>
+        <translation>%1 (%2): Die Strategietabelle kann nicht gezeigt werden: %3</translation>
+    </message>
+    <message>
+        <source>at 5 coins</source>
+        <extracomment>The chart&apos;s stake: &quot;at 5 coins&quot; or &quot;at 1 to 4 coins&quot;.</extracomment>
+        <translation>bei 5 Münzen</translation>
+    </message>
+    <message>
+        <source>at 1 to 4 coins</source>
+        <translation>bei 1 bis 4 Münzen</translation>
+    </message>
+    <message>
+        <source>%1 (%2): no line of the strategy chart %3 keeps this hold.</source>
+        <extracomment>%1 &quot;Best hold&quot; or &quot;Your hold&quot;, %2 its cards, %3 &quot;at 5 coins&quot; or &quot;at 1 to 4 coins&quot;.</extracomment>
+        <translation>%1 (%2): Keine Zeile der Strategietabelle %3 hält diese Karten.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): line %3 of %4 of the strategy chart %5, “%6”, value %7.</source>
+        <extracomment>%1 &quot;Best hold&quot; or &quot;Your hold&quot;, %2 its cards, %3 the line&apos;s place in the chart, %4 the number of lines, %5 &quot;at 5 coins&quot; or &quot;at 1 to 4 coins&quot;, %6 the line as the chart names it, %7 its value per coin.</extracomment>
+        <translation>%1 (%2): Zeile %3 von %4 der Strategietabelle %5, „%6“, Wert %7.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::review::ReviewWindow</name>
+    <message>
+        <source>Quorvel - Review of mistakes</source>
+        <translation>Quorvel - Rückblick auf Fehler</translation>
+    </message>
+    <message>
+        <source>All sessions</source>
+        <translation>Alle Sitzungen</translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <translation>Diese Sitzung</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Zeigen:</translation>
+    </message>
+    <message>
+        <source>Newest first</source>
+        <translation>Neueste zuerst</translation>
+    </message>
+    <message>
+        <source>Dearest first</source>
+        <translation>Teuerste zuerst</translation>
+    </message>
+    <message>
+        <source>&amp;Order:</source>
+        <translation>&amp;Reihenfolge:</translation>
+    </message>
+    <message>
+        <source>Holds that cost value</source>
+        <translation>Haltewahlen, die Wert kosteten</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>Einsatz</translation>
+    </message>
+    <message>
+        <source>Dealt</source>
+        <translation>Ausgeteilt</translation>
+    </message>
+    <message>
+        <source>Your hold</source>
+        <translation>Ihre Haltewahl</translation>
+    </message>
+    <message>
+        <source>Best hold</source>
+        <translation>Beste Haltewahl</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <extracomment>A column heading: expected credits the hold gave away.</extracomment>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Advice</source>
+        <extracomment>A column heading: whether the advice before the draw had warned of this hold.</extracomment>
+        <translation>Rat</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse this hand</source>
+        <translation>Diese Hand &amp;analysieren</translation>
+    </message>
+    <message>
+        <source>Open the chosen hand in the analyser (Enter in the list)</source>
+        <translation>Die gewählte Hand in der Analyse öffnen (Eingabetaste in der Liste)</translation>
+    </message>
+    <message>
+        <source>Clear...</source>
+        <translation>Löschen...</translation>
+    </message>
+    <message>
+        <source>Clear the review of this session and of every other</source>
+        <translation>Den Rückblick dieser und aller anderen Sitzungen löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 credits</source>
+        <extracomment>The cost of a hold as a screen reader says it: %1 credits.</extracomment>
+        <translation>%1 Credits</translation>
+    </message>
+    <message>
+        <source>warned</source>
+        <extracomment>Whether the advice had warned of the hold: &quot;warned&quot; or &quot;-&quot;.</extracomment>
+        <translation>gewarnt</translation>
+    </message>
+    <message>
+        <source>not warned</source>
+        <translation>nicht gewarnt</translation>
+    </message>
+    <message>
+        <source>No hold that cost value.</source>
+        <translation>Keine Haltewahl, die Wert kostete.</translation>
+    </message>
+    <message>
+        <source>1 hold that cost value, %1 credits.</source>
+        <extracomment>%1 the credits the one hold listed cost.</extracomment>
+        <translation>1 Haltewahl, die Wert kostete: %1 Credits.</translation>
+    </message>
+    <message>
+        <source>%1 holds that cost value, %2 credits in all.</source>
+        <extracomment>%1 the number of holds listed (2 or more), %2 the credits they cost in all.</extracomment>
+        <translation>%1 Haltewahlen, die Wert kosteten: %2 Credits insgesamt.</translation>
+    </message>
+    <message>
+        <source>Holds that cost value are listed here as you play, with and without the advice.</source>
+        <translation>Haltewahlen, die Wert kosten, erscheinen hier, während Sie spielen, mit und ohne Rat.</translation>
+    </message>
+    <message>
+        <source>They are saved in %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Sie werden in %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Choose a hold in the list.</source>
+        <translation>Wählen Sie eine Haltewahl in der Liste.</translation>
+    </message>
+    <message>
+        <source>Clear the review of mistakes of this session and of all earlier sessions?
+
+The statistics and high scores stay as they are. What is cleared cannot be brought back.</source>
+        <translation>Den Rückblick auf Fehler dieser und aller früheren Sitzungen löschen?
+
+Statistik und Bestenliste bleiben, wie sie sind. Gelöschtes lässt sich nicht wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>the review of mistakes</source>
+        <extracomment>What could not be cleared, in &quot;Quorvel could not clear %1: ...&quot;.</extracomment>
+        <translation>den Rückblick auf Fehler</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::shell::frmBrowser</name>
     <message>
         <source>&amp;Adress:</source>
@@ -2079,6 +2517,15 @@ Die Einstellungen werden in %7 gespeichert. „Standard wiederherstellen“ entf
     <message>
         <source>Quorvel could not change the saved settings: %1.</source>
         <translation>Quorvel konnte die gespeicherten Einstellungen nicht ändern: %1.</translation>
+    </message>
+    <message>
+        <source>Review &amp;mistakes...</source>
+        <translation>&amp;Fehler durchsehen...</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse a hand...</source>
+        <extracomment>&quot;Show &amp;Highscore&quot; above takes H: the A marks this entry.</extracomment>
+        <translation>Hand &amp;analysieren...</translation>
     </message>
 </context>
 </TS>

@@ -121,6 +121,49 @@ Rien n’a été effacé.</translation>
     </message>
 </context>
 <context>
+    <name>MistakeList</name>
+    <message>
+        <source>&quot;%1&quot; holds more than %2 mistakes</source>
+        <extracomment>A problem found in the saved review of mistakes, quoted in a longer message. %1 is the name of the list of mistakes, as the file spells it; %2 the most it can hold.</extracomment>
+        <translation>« %1 » contient plus de %2 erreurs</translation>
+    </message>
+    <message>
+        <source>mistake %1 is not an object</source>
+        <extracomment>A problem found in the saved review of mistakes, quoted in a longer message. %1 is the place of a mistake in the list, 1 for the oldest; an object is a group of named fields.</extracomment>
+        <translation>l’erreur n° %1 n’est pas un objet</translation>
+    </message>
+    <message>
+        <source>mistake %1</source>
+        <extracomment>The place of a mistake in the saved review of mistakes, 1 for the oldest. It names where a problem was found, before a colon: &quot;mistake 3: &quot;bet&quot; is not 1 to 5&quot;.</extracomment>
+        <translation>erreur n° %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time</source>
+        <extracomment>A problem found in a mistake of the saved review of mistakes. %1 is the name of the field holding the date and time of the game, as the file spells it.</extracomment>
+        <translation>« %1 » n’est pas une date et une heure</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not 1 to 5</source>
+        <extracomment>A problem found in a mistake of the saved review of mistakes. %1 is the name of the field holding the bet, as the file spells it.</extracomment>
+        <translation>« %1 » n’est pas compris entre 1 et 5</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not five different cards</source>
+        <extracomment>A problem found in a mistake of the saved review of mistakes. %1 is the name of the field holding the cards dealt, as the file spells it.</extracomment>
+        <translation>« %1 » n’est pas une main de cinq cartes différentes</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is more than &quot;%2&quot;</source>
+        <extracomment>A problem found in a mistake of the saved review of mistakes: the value of the hold played is more than the value of the best hold. %1 and %2 are the names of the two fields, as the file spells them.</extracomment>
+        <translation>« %1 » est supérieur à « %2 »</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false</source>
+        <extracomment>A problem found in a mistake of the saved review of mistakes. %1 is the name of a field, as the file spells it, that holds true or false (never translated).</extracomment>
+        <translation>« %1 » ne vaut ni true ni false</translation>
+    </message>
+</context>
+<context>
     <name>Paytable</name>
     <message>
         <source>ROYAL FLUSH</source>
@@ -369,6 +412,36 @@ Rien n’a été effacé.</translation>
         <source>Quorvel could not save your statistics and high scores: %1. The game goes on and keeps them; the end of each game tries again to save them.</source>
         <extracomment>%1 is why they could not be saved, such as &quot;the folder &lt;path&gt; cannot be written&quot;.</extracomment>
         <translation>Quorvel n’a pas pu enregistrer vos statistiques et vos meilleurs scores&#xa0;: %1. Le jeu continue et les conserve&#xa0;; la fin de chaque partie tente de nouveau de les enregistrer.</translation>
+    </message>
+    <message>
+        <source>Quorvel cannot read your saved review of mistakes: %1. This session&apos;s mistakes are kept while Quorvel runs, and each game&apos;s end tries again to save them.</source>
+        <extracomment>%1 is why the file cannot be read, such as &quot;&lt;path&gt; is a folder, not a file&quot;.</extracomment>
+        <translation>Quorvel ne peut pas lire votre revue des erreurs enregistrée : %1. Les erreurs de cette session sont conservées pendant que Quorvel tourne, et la fin de chaque partie tente de nouveau de les enregistrer.</translation>
+    </message>
+    <message>
+        <source>Your saved review of mistakes in %1 was written by a newer version of Quorvel (file version %2; this version reads version %3). The file is left as it is. This session&apos;s mistakes are kept while Quorvel runs, and are not saved.</source>
+        <extracomment>%1 is the path of the file, %2 the version number the file names, %3 the version number this Quorvel reads.</extracomment>
+        <translation>Votre revue des erreurs enregistrée dans %1 a été écrite par une version plus récente de Quorvel (fichier en version %2 ; cette version-ci lit la version %3). Le fichier est laissé tel quel. Les erreurs de cette session sont conservées pendant que Quorvel tourne, mais ne sont pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>Your saved review of mistakes in %1 has been written by a newer version of Quorvel (file version %2). The file is left as it is. This session&apos;s mistakes are kept while Quorvel runs, and are not saved.</source>
+        <extracomment>%1 is the path of the file, %2 the version number the file names.</extracomment>
+        <translation>Votre revue des erreurs enregistrée dans %1 a depuis été écrite par une version plus récente de Quorvel (fichier en version %2). Le fichier est laissé tel quel. Les erreurs de cette session sont conservées pendant que Quorvel tourne, mais ne sont pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>Quorvel cannot read your saved review of mistakes in %1 (%2), and cannot move the file aside: %3. It is left as it is and not written over; this session&apos;s mistakes are kept while Quorvel runs.</source>
+        <extracomment>%1 is the path of the file, %2 what is wrong in it (such as &quot;the file is empty&quot;), %3 why it could not be renamed.</extracomment>
+        <translation>Quorvel ne peut pas lire votre revue des erreurs enregistrée dans %1 (%2) et ne peut pas mettre le fichier de côté : %3. Le fichier est laissé tel quel et n’est pas écrasé ; les erreurs de cette session sont conservées pendant que Quorvel tourne.</translation>
+    </message>
+    <message>
+        <source>Quorvel could not read your saved review of mistakes (%1). The file was kept as %2. The mistakes of earlier sessions are no longer listed.</source>
+        <extracomment>%1 is what is wrong in the file (such as &quot;the file is empty&quot;), %2 the path it was renamed to.</extracomment>
+        <translation>Quorvel n’a pas pu lire votre revue des erreurs enregistrée (%1). Le fichier a été conservé sous le nom %2. Les erreurs des sessions précédentes ne sont plus listées.</translation>
+    </message>
+    <message>
+        <source>Quorvel could not read your saved review of mistakes (%1). The file was kept as %2, and written anew with the mistakes this session knew of.</source>
+        <extracomment>%1 is what is wrong in the file (such as &quot;the file is empty&quot;), %2 the path it was renamed to.</extracomment>
+        <translation>Quorvel n’a pas pu lire votre revue des erreurs enregistrée (%1). Le fichier a été conservé sous le nom %2, et un nouveau fichier a été écrit avec les erreurs connues de cette session.</translation>
     </message>
 </context>
 <context>
@@ -741,6 +814,62 @@ Rien n’a été effacé.</translation>
     <message>
         <source>other</source>
         <translation>autre</translation>
+    </message>
+</context>
+<context>
+    <name>StrategyChartFile</name>
+    <message>
+        <source>&quot;%1&quot; is missing or not a list</source>
+        <extracomment>A problem found in the strategy chart&apos;s file. %1 names a list in it, as the file spells it.</extracomment>
+        <translation>« %1 » manque ou n’est pas une liste</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no lines</source>
+        <extracomment>A problem found in the strategy chart&apos;s file. %1 names a list of the chart&apos;s lines, as the file spells it.</extracomment>
+        <translation>« %1 » ne contient aucune ligne</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds far too many lines</source>
+        <extracomment>A problem found in the strategy chart&apos;s file, which holds some 30 lines a stake. %1 names a list of the chart&apos;s lines, as the file spells it.</extracomment>
+        <translation>« %1 » contient beaucoup trop de lignes</translation>
+    </message>
+    <message>
+        <source>line %1 of &quot;%2&quot; is not an object</source>
+        <extracomment>A problem found in the strategy chart&apos;s file. %1 is the place of a line in the list %2, 1 for the first; an object is a group of named fields.</extracomment>
+        <translation>la ligne %1 de « %2 » n’est pas un objet</translation>
+    </message>
+    <message>
+        <source>line %1 of &quot;%2&quot;: &quot;%3&quot; is missing or out of range</source>
+        <extracomment>A problem found in the strategy chart&apos;s file. %1 is the place of a line in the list %2, 1 for the first; %3 names one of the line&apos;s fields, as the file spells it.</extracomment>
+        <translation>ligne %1 de « %2 » : « %3 » manque ou est hors limites</translation>
+    </message>
+    <message>
+        <source>The strategy chart %1 is damaged: %2.</source>
+        <extracomment>%1 is the file of the strategy chart, %2 what is wrong with it.</extracomment>
+        <translation>Le tableau de stratégie %1 est endommagé : %2.</translation>
+    </message>
+    <message>
+        <source>The strategy chart %1 cannot be read: %2.</source>
+        <extracomment>%1 is the file of the strategy chart, %2 the system&apos;s reason.</extracomment>
+        <translation>Le tableau de stratégie %1 ne peut pas être lu : %2.</translation>
+    </message>
+    <message>
+        <source>it is far too large</source>
+        <translation>il est beaucoup trop grand</translation>
+    </message>
+    <message>
+        <source>it is not JSON (%1)</source>
+        <extracomment>%1 is the reader&apos;s own account of what it could not read.</extracomment>
+        <translation>ce n’est pas du JSON (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a strategy chart of this game</source>
+        <translation>ce n’est pas un tableau de stratégie de ce jeu</translation>
+    </message>
+    <message>
+        <source>it is of version %1, this game reads version %2</source>
+        <extracomment>%1 is the version the file gives, %2 the one this game reads.</extracomment>
+        <translation>il est en version %1, ce jeu lit la version %2</translation>
     </message>
 </context>
 <context>
@@ -1721,6 +1850,315 @@ Les meilleurs scores restent tels qu’ils sont. Ce qui est effacé ne peut pas 
     </message>
 </context>
 <context>
+    <name>quorvel::review::AnalyseWindow</name>
+    <message>
+        <source>Quorvel - Analyse a hand</source>
+        <translation>Quorvel - Analyser une main</translation>
+    </message>
+    <message>
+        <source>The 52 cards</source>
+        <translation>Les 52 cartes</translation>
+    </message>
+    <message>
+        <source>e.g. AH KH QH JH 9S</source>
+        <extracomment>An example of a typed hand: the letters stay as they are in every language.</extracomment>
+        <translation>p. ex. AH KH QH JH 9S</translation>
+    </message>
+    <message>
+        <source>Five cards as rank and suit: ranks A K Q J T 9 to 2, suits H D S C (hearts, diamonds, spades, clubs)</source>
+        <translation>Cinq cartes, chacune par sa valeur et sa couleur : valeurs A K Q J T 9 à 2, couleurs H D S C (cœur, carreau, pique, trèfle)</translation>
+    </message>
+    <message>
+        <source>&amp;Cards:</source>
+        <translation>&amp;Cartes :</translation>
+    </message>
+    <message>
+        <source>&amp;Bet:</source>
+        <translation>&amp;Mise :</translation>
+    </message>
+    <message>
+        <source>&amp;New hand</source>
+        <translation>&amp;Nouvelle main</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>A hand has five cards: let one go first.</source>
+        <translation>Une main a cinq cartes : libérez-en d’abord une.</translation>
+    </message>
+    <message>
+        <source>Not a card: “%1”. A card is a rank (A K Q J T 9 to 2) and a suit (H D S C), as in AH or 9S.</source>
+        <extracomment>%1 is what was typed in place of a card.</extracomment>
+        <translation>Ce n’est pas une carte : « %1 ». Une carte est une valeur (A K Q J T 9 à 2) et une couleur (H D S C), comme AH ou 9S.</translation>
+    </message>
+    <message>
+        <source>%1 is typed twice.</source>
+        <extracomment>%1 is the card, &quot;AH&quot;.</extracomment>
+        <translation>%1 est saisie deux fois.</translation>
+    </message>
+    <message>
+        <source>A hand has five cards, not %1.</source>
+        <extracomment>%1 the number of cards typed, more than five.</extracomment>
+        <translation>Une main a cinq cartes, pas %1.</translation>
+    </message>
+    <message>
+        <source>No hand chosen.</source>
+        <translation>Aucune main choisie.</translation>
+    </message>
+    <message>
+        <source>Pick one more card.</source>
+        <translation>Choisissez encore une carte.</translation>
+    </message>
+    <message>
+        <source>Pick %1 more cards.</source>
+        <translation>Choisissez encore %1 cartes.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::review::HandAnalysisView</name>
+    <message>
+        <source>discard all</source>
+        <extracomment>A hold that keeps no card: all five are drawn anew.</extracomment>
+        <translation>tout jeter</translation>
+    </message>
+    <message>
+        <source>The 32 holds, best first</source>
+        <translation>Les 32 choix de cartes gardées, le meilleur en premier</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Garder</translation>
+    </message>
+    <message>
+        <source>Exact per coin</source>
+        <extracomment>A column heading: the exact value as a fraction.</extracomment>
+        <translation>Exact par pièce</translation>
+    </message>
+    <message>
+        <source>Per coin</source>
+        <translation>Par pièce</translation>
+    </message>
+    <message>
+        <source>Credits at the bet</source>
+        <extracomment>A column heading: expected credits at the bet played.</extracomment>
+        <translation>Crédits à cette mise</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>No hand chosen.</source>
+        <translation>Aucune main choisie.</translation>
+    </message>
+    <message>
+        <source>%1 at bet %2</source>
+        <extracomment>%1 the five cards (&quot;A♥ K♥ Q♥ J♥ 9♠&quot;), %2 the bet.</extracomment>
+        <translation>%1 à la mise %2</translation>
+    </message>
+    <message>
+        <source>the exact values are unavailable</source>
+        <extracomment>After the hand&apos;s name: the exact values are still being worked out.</extracomment>
+        <translation>les valeurs exactes ne sont pas disponibles</translation>
+    </message>
+    <message>
+        <source>computing...</source>
+        <translation>calcul en cours...</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <extracomment>A note beside the best of the 32 holds.</extracomment>
+        <translation>meilleur</translation>
+    </message>
+    <message>
+        <source>yours</source>
+        <extracomment>A note beside the hold the player drew with.</extracomment>
+        <translation>le vôtre</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A cell of a table as a screen reader says it: its column&apos;s heading, then its text (&quot;Per coin: 0.4706&quot;).</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Best hold</source>
+        <translation>Meilleur choix</translation>
+    </message>
+    <message>
+        <source>Your hold</source>
+        <translation>Votre choix</translation>
+    </message>
+    <message>
+        <source>%1 (%2): the strategy chart cannot be shown: %3</source>
+        <extracomment>%1 &quot;Best hold&quot; or &quot;Your hold&quot;, %2 its cards, %3 why the chart cannot be read.</extracomment>
+        <translation>%1 (%2) : le tableau de stratégie ne peut pas être affiché : %3</translation>
+    </message>
+    <message>
+        <source>at 5 coins</source>
+        <extracomment>The chart&apos;s stake: &quot;at 5 coins&quot; or &quot;at 1 to 4 coins&quot;.</extracomment>
+        <translation>à 5 pièces</translation>
+    </message>
+    <message>
+        <source>at 1 to 4 coins</source>
+        <translation>à 1 à 4 pièces</translation>
+    </message>
+    <message>
+        <source>%1 (%2): no line of the strategy chart %3 keeps this hold.</source>
+        <extracomment>%1 &quot;Best hold&quot; or &quot;Your hold&quot;, %2 its cards, %3 &quot;at 5 coins&quot; or &quot;at 1 to 4 coins&quot;.</extracomment>
+        <translation>%1 (%2) : aucune ligne du tableau de stratégie %3 ne garde ces cartes.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): line %3 of %4 of the strategy chart %5, “%6”, value %7.</source>
+        <extracomment>%1 &quot;Best hold&quot; or &quot;Your hold&quot;, %2 its cards, %3 the line&apos;s place in the chart, %4 the number of lines, %5 &quot;at 5 coins&quot; or &quot;at 1 to 4 coins&quot;, %6 the line as the chart names it, %7 its value per coin.</extracomment>
+        <translation>%1 (%2) : ligne %3 sur %4 du tableau de stratégie %5, « %6 », valeur %7.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::review::ReviewWindow</name>
+    <message>
+        <source>Quorvel - Review of mistakes</source>
+        <translation>Quorvel - Revue des erreurs</translation>
+    </message>
+    <message>
+        <source>All sessions</source>
+        <translation>Toutes les sessions</translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <translation>Cette session</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Afficher :</translation>
+    </message>
+    <message>
+        <source>Newest first</source>
+        <translation>Les plus récentes d’abord</translation>
+    </message>
+    <message>
+        <source>Dearest first</source>
+        <translation>Les plus coûteuses d’abord</translation>
+    </message>
+    <message>
+        <source>&amp;Order:</source>
+        <translation>&amp;Ordre :</translation>
+    </message>
+    <message>
+        <source>Holds that cost value</source>
+        <translation>Choix qui ont coûté de la valeur</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quand</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>Mise</translation>
+    </message>
+    <message>
+        <source>Dealt</source>
+        <translation>Distribuées</translation>
+    </message>
+    <message>
+        <source>Your hold</source>
+        <translation>Votre choix</translation>
+    </message>
+    <message>
+        <source>Best hold</source>
+        <translation>Meilleur choix</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <extracomment>A column heading: expected credits the hold gave away.</extracomment>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <source>Advice</source>
+        <extracomment>A column heading: whether the advice before the draw had warned of this hold.</extracomment>
+        <translation>Conseil</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse this hand</source>
+        <translation>&amp;Analyser cette main</translation>
+    </message>
+    <message>
+        <source>Open the chosen hand in the analyser (Enter in the list)</source>
+        <translation>Ouvrir la main choisie dans l’analyse (Entrée dans la liste)</translation>
+    </message>
+    <message>
+        <source>Clear...</source>
+        <translation>Effacer...</translation>
+    </message>
+    <message>
+        <source>Clear the review of this session and of every other</source>
+        <translation>Effacer la revue de cette session et de toutes les autres</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 credits</source>
+        <extracomment>The cost of a hold as a screen reader says it: %1 credits.</extracomment>
+        <translation>%1 crédits</translation>
+    </message>
+    <message>
+        <source>warned</source>
+        <extracomment>Whether the advice had warned of the hold: &quot;warned&quot; or &quot;-&quot;.</extracomment>
+        <translation>averti</translation>
+    </message>
+    <message>
+        <source>not warned</source>
+        <translation>pas averti</translation>
+    </message>
+    <message>
+        <source>No hold that cost value.</source>
+        <translation>Aucun choix n’a coûté de valeur.</translation>
+    </message>
+    <message>
+        <source>1 hold that cost value, %1 credits.</source>
+        <extracomment>%1 the credits the one hold listed cost.</extracomment>
+        <translation>1 choix qui a coûté de la valeur : %1 crédits.</translation>
+    </message>
+    <message>
+        <source>%1 holds that cost value, %2 credits in all.</source>
+        <extracomment>%1 the number of holds listed (2 or more), %2 the credits they cost in all.</extracomment>
+        <translation>%1 choix qui ont coûté de la valeur : %2 crédits en tout.</translation>
+    </message>
+    <message>
+        <source>Holds that cost value are listed here as you play, with and without the advice.</source>
+        <translation>Les choix qui coûtent de la valeur s’inscrivent ici pendant que vous jouez, avec ou sans conseil.</translation>
+    </message>
+    <message>
+        <source>They are saved in %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Ils sont enregistrés dans %1</translation>
+    </message>
+    <message>
+        <source>Choose a hold in the list.</source>
+        <translation>Choisissez un choix dans la liste.</translation>
+    </message>
+    <message>
+        <source>Clear the review of mistakes of this session and of all earlier sessions?
+
+The statistics and high scores stay as they are. What is cleared cannot be brought back.</source>
+        <translation>Effacer la revue des erreurs de cette session et de toutes les sessions précédentes ?
+
+Les statistiques et les meilleurs scores restent tels quels. Ce qui est effacé ne peut pas être récupéré.</translation>
+    </message>
+    <message>
+        <source>the review of mistakes</source>
+        <extracomment>What could not be cleared, in &quot;Quorvel could not clear %1: ...&quot;.</extracomment>
+        <translation>la revue des erreurs</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::shell::frmBrowser</name>
     <message>
         <source>&amp;Adress:</source>
@@ -2083,6 +2521,15 @@ Ils sont enregistrés dans %7. Rétablir les valeurs par défaut supprime ce fic
     <message>
         <source>Quorvel could not change the saved settings: %1.</source>
         <translation>Quorvel n’a pas pu modifier les réglages enregistrés&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Review &amp;mistakes...</source>
+        <translation>Revoir les &amp;erreurs...</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse a hand...</source>
+        <extracomment>&quot;Show &amp;Highscore&quot; above takes H: the A marks this entry.</extracomment>
+        <translation>&amp;Analyser une main...</translation>
     </message>
 </context>
 </TS>

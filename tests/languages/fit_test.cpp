@@ -177,9 +177,10 @@ struct Program {
     // Each window of the program, opened in turn as the player opens it, the start
     // screen and the table among them; what is asked of each is asked while it shows.
     void forEachWindow(const std::function<void(QWidget&)>& ask) {
-        for (Window window : {Window::frmSplash, Window::Dialog, Window::Dialog2, Window::Dialog4,
-                              Window::frmOptions, Window::frmOptions1, Window::frmSplash1,
-                              Window::frmBrowser, Window::Statistics, Window::Highscore}) {
+        for (Window window :
+             {Window::frmSplash, Window::Dialog, Window::Dialog2, Window::Dialog4,
+              Window::frmOptions, Window::frmOptions1, Window::frmSplash1, Window::frmBrowser,
+              Window::Statistics, Window::Highscore, Window::ReviewMistakes, Window::AnalyseHand}) {
             windows.show(window);
             QApplication::processEvents();
             if (QWidget* top = windows.isOpen(window) ? windows.load(window) : nullptr) {
@@ -219,7 +220,7 @@ TEST_P(EveryLanguage, NoTextIsWiderThanItsControl) {
                           << overflow.available;
         }
     });
-    EXPECT_EQ(windows, 11u);
+    EXPECT_EQ(windows, 13u);
 }
 
 TEST_P(EveryLanguage, EachMenuHasOneKeyPerEntryAndTheBarFitsTheTable) {
