@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -131,6 +132,8 @@ AnalyseWindow::AnalyseWindow(const engine::AnalyzerCache& analysis, const ChartS
     layout->addLayout(bottom);
     resize(kAnalyserSize.expandedTo(minimumSizeHint()));
     pickedChanged(false);
+    // A player begins by typing or picking; the field says how to type a hand.
+    typed_->setFocus(Qt::OtherFocusReason);
 }
 
 void AnalyseWindow::setHand(const std::array<engine::CardCode, 5>& dealt, int bet) {
@@ -145,6 +148,10 @@ void AnalyseWindow::setHand(const std::array<engine::CardCode, 5>& dealt, int be
         bet_->setValue(std::clamp(bet, engine::kMinBet, engine::kMaxBet));
     }
     pickedChanged(false);
+    // A hand handed on is there to be read: the player starts on its best hold.
+    if (analysis_->holds()->rowCount() > 0) {
+        analysis_->holds()->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 QString AnalyseWindow::problem() const {

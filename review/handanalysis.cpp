@@ -19,6 +19,8 @@
 #include "table/tableaccessibility.h"
 #include "tools/chartlines.h"
 
+#include "cellfocus.h"
+
 namespace quorvel::review {
 namespace {
 
@@ -103,6 +105,7 @@ HandAnalysisView::HandAnalysisView(const engine::AnalyzerCache& analysis, const 
     holds_->setSelectionBehavior(QAbstractItemView::SelectRows);
     holds_->setSelectionMode(QAbstractItemView::SingleSelection);
     holds_->setTabKeyNavigation(false);
+    announceCurrentCellOnFocus(*holds_);
     holds_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     holds_->horizontalHeader()->setSectionResizeMode(kHold, QHeaderView::Stretch);
 
@@ -182,6 +185,11 @@ void HandAnalysisView::fill() {
         return a.payoutSum * b.draws > b.payoutSum * a.draws;
     });
 
+    QStringList lines = {chartLine(tr("Best hold"), best)};
+    if (playerMask_ && *playerMask_ != best) {
+        lines << chartLine(tr("Your hold"), *playerMask_);
+    }
+
     holds_->setUpdatesEnabled(false);
     holds_->setRowCount(static_cast<int>(sorted.size()));
     const QStringList headings = {tr("Hold"), tr("Exact per coin"), tr("Per coin"),
@@ -208,7 +216,13 @@ void HandAnalysisView::fill() {
             item->setTextAlignment(column == kHold ? Qt::AlignLeft | Qt::AlignVCenter
                                                    : Qt::AlignRight | Qt::AlignVCenter);
             // Each cell read with its heading; the hold by its cards' spoken names.
-            const QString spoken = column == kHold ? heldSpoken(dealt, value.mask) : texts[column];
+            QString spoken = column == kHold ? heldSpoken(dealt, value.mask) : texts[column];
+            // The chart's line comes with the note, so that a row heard says it too.
+            if (column == kNote && value.mask == best) {
+                spoken += QStringLiteral(". ") + chartLine(tr("Best hold"), best, true);
+            } else if (column == kNote && playerMask_ && value.mask == *playerMask_) {
+                spoken += QStringLiteral(". ") + chartLine(tr("Your hold"), value.mask, true);
+            }
             //: A cell of a table as a screen reader says it: its column's heading, then
             //: its text ("Per coin: 0.4706").
             item->setData(Qt::AccessibleTextRole,
@@ -232,18 +246,16 @@ void HandAnalysisView::fill() {
         holds_->scrollToTop();
     }
 
-    QStringList lines = {chartLine(tr("Best hold"), best)};
-    if (playerMask_ && *playerMask_ != best) {
-        lines << chartLine(tr("Your hold"), *playerMask_);
-    }
     heading_->setText(title);
     lines_->setText(lines.join(QLatin1Char('\n')));
     lines_->show();
+    // Said with the table as it takes the focus: the hand, and where the chart puts it.
+    holds_->setAccessibleDescription(title + QStringLiteral(". ") + lines.join(QLatin1Char(' ')));
 }
 
-QString HandAnalysisView::chartLine(const QString& who, unsigned mask) const {
+QString HandAnalysisView::chartLine(const QString& who, unsigned mask, bool spoken) const {
     const std::array<engine::CardCode, 5>& dealt = *dealt_;
-    const QString cards = heldText(dealt, mask);
+    const QString cards = spoken ? heldSpoken(dealt, mask) : heldText(dealt, mask);
     const StrategyChart* chart = chart_.chart();
     if (chart == nullptr) {
         //: %1 "Best hold" or "Your hold", %2 its cards, %3 why the chart cannot be read.

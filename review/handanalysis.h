@@ -75,7 +75,8 @@ public:
 
 private:
     void fill();
-    QString chartLine(const QString& who, unsigned mask) const;
+    // Where the chart puts the hold, its cards written or, for a screen reader, named.
+    QString chartLine(const QString& who, unsigned mask, bool spoken = false) const;
 
     const engine::AnalyzerCache& analysis_;
     const ChartSource& chart_;

@@ -22,6 +22,7 @@
 #include "resources/resourcelibrary.h"
 
 #include "cardfaces.h"
+#include "cellfocus.h"
 #include "handanalysis.h"
 
 namespace quorvel::review {
@@ -84,7 +85,7 @@ ReviewWindow::ReviewWindow(meters::Meters& meters, const ChartSource& chart, QWi
                                       tr("Cost"),
                                       //: A column heading: whether the advice before the draw
                                       //: had warned of this hold.
-                                      tr("Advice")});
+                                      tr("Warned")});
     list_->verticalHeader()->hide();
     list_->verticalHeader()->setDefaultSectionSize(kCardHeight + 6);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -99,6 +100,7 @@ ReviewWindow::ReviewWindow(meters::Meters& meters, const ChartSource& chart, QWi
     list_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     list_->horizontalHeader()->setStretchLastSection(true);
     list_->installEventFilter(this);
+    announceCurrentCellOnFocus(*list_);
     connect(list_, &QTableWidget::itemSelectionChanged, this, &ReviewWindow::showChosen);
     connect(list_, &QTableWidget::itemDoubleClicked, this, &ReviewWindow::analyseHand_Click);
 
@@ -187,7 +189,7 @@ void ReviewWindow::refresh() {
 
     double cost = 0;
     const QStringList headings = {tr("When"),      tr("Bet"),  tr("Dealt"), tr("Your hold"),
-                                  tr("Best hold"), tr("Cost"), tr("Advice")};
+                                  tr("Best hold"), tr("Cost"), tr("Warned")};
     list_->setUpdatesEnabled(false);
     const QSignalBlocker quiet(list_);
     list_->clearContents();
@@ -221,9 +223,9 @@ void ReviewWindow::refresh() {
         const QString costText = QLocale().toString(m.cost(), 'f', 2);
         //: The cost of a hold as a screen reader says it: %1 credits.
         put(kCost, costText, tr("%1 credits").arg(costText), Qt::AlignRight);
-        //: Whether the advice had warned of the hold: "warned" or "-".
-        const QString warned = m.warned ? tr("warned") : QStringLiteral("-");
-        put(kWarned, warned, m.warned ? warned : tr("not warned"), Qt::AlignLeft);
+        //: Under "Warned": the advice had warned of the hold.
+        const QString warned = m.warned ? tr("yes") : tr("no");
+        put(kWarned, warned, warned, Qt::AlignLeft);
         if (chosen && sameMistake(*chosen, listed_[i])) {
             keep = r;
         }
@@ -241,6 +243,7 @@ void ReviewWindow::refresh() {
         summary_->setText(tr("%1 holds that cost value, %2 credits in all.")
                               .arg(QString::number(listed_.size()), credits));
     }
+    list_->setAccessibleDescription(summary_->text());
     analyse_->setEnabled(!listed_.empty());
     clear_->setEnabled(!all.entries.empty());
     if (keep >= 0) {

@@ -68,6 +68,10 @@ echo
 echo "== saving a game's statistics and high scores, on the home's disk and a RAM disk"
 bench/save_bench
 
+echo
+echo "== the review of mistakes with 500 kept: opening it, and a row's 32 holds (targets 100 ms, 20 ms)"
+xvfb-run -a -s "-screen 0 1024x768x24" bench/review_bench
+
 for extra in bench/shell_bench bench/picture_bench; do
     if [ -x "$extra" ]; then
         echo

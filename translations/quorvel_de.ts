@@ -2071,11 +2071,6 @@ Die Bestenliste bleibt, wie sie ist. Gelöschtes lässt sich nicht wiederherstel
         <translation>Kosten</translation>
     </message>
     <message>
-        <source>Advice</source>
-        <extracomment>A column heading: whether the advice before the draw had warned of this hold.</extracomment>
-        <translation>Rat</translation>
-    </message>
-    <message>
         <source>&amp;Analyse this hand</source>
         <translation>Diese Hand &amp;analysieren</translation>
     </message>
@@ -2103,15 +2098,6 @@ Die Bestenliste bleibt, wie sie ist. Gelöschtes lässt sich nicht wiederherstel
         <source>%1 credits</source>
         <extracomment>The cost of a hold as a screen reader says it: %1 credits.</extracomment>
         <translation>%1 Credits</translation>
-    </message>
-    <message>
-        <source>warned</source>
-        <extracomment>Whether the advice had warned of the hold: &quot;warned&quot; or &quot;-&quot;.</extracomment>
-        <translation>gewarnt</translation>
-    </message>
-    <message>
-        <source>not warned</source>
-        <translation>nicht gewarnt</translation>
     </message>
     <message>
         <source>No hold that cost value.</source>
@@ -2152,6 +2138,20 @@ Statistik und Bestenliste bleiben, wie sie sind. Gelöschtes lässt sich nicht w
         <source>the review of mistakes</source>
         <extracomment>What could not be cleared, in &quot;Quorvel could not clear %1: ...&quot;.</extracomment>
         <translation>den Rückblick auf Fehler</translation>
+    </message>
+    <message>
+        <source>Warned</source>
+        <extracomment>A column heading: whether the advice before the draw had warned of this hold.</extracomment>
+        <translation>Gewarnt</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <extracomment>Under &quot;Warned&quot;: the advice had warned of the hold.</extracomment>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
     </message>
 </context>
 <context>

@@ -2075,11 +2075,6 @@ Les meilleurs scores restent tels qu’ils sont. Ce qui est effacé ne peut pas 
         <translation>Coût</translation>
     </message>
     <message>
-        <source>Advice</source>
-        <extracomment>A column heading: whether the advice before the draw had warned of this hold.</extracomment>
-        <translation>Conseil</translation>
-    </message>
-    <message>
         <source>&amp;Analyse this hand</source>
         <translation>&amp;Analyser cette main</translation>
     </message>
@@ -2107,15 +2102,6 @@ Les meilleurs scores restent tels qu’ils sont. Ce qui est effacé ne peut pas 
         <source>%1 credits</source>
         <extracomment>The cost of a hold as a screen reader says it: %1 credits.</extracomment>
         <translation>%1 crédits</translation>
-    </message>
-    <message>
-        <source>warned</source>
-        <extracomment>Whether the advice had warned of the hold: &quot;warned&quot; or &quot;-&quot;.</extracomment>
-        <translation>averti</translation>
-    </message>
-    <message>
-        <source>not warned</source>
-        <translation>pas averti</translation>
     </message>
     <message>
         <source>No hold that cost value.</source>
@@ -2156,6 +2142,20 @@ Les statistiques et les meilleurs scores restent tels quels. Ce qui est effacé 
         <source>the review of mistakes</source>
         <extracomment>What could not be cleared, in &quot;Quorvel could not clear %1: ...&quot;.</extracomment>
         <translation>la revue des erreurs</translation>
+    </message>
+    <message>
+        <source>Warned</source>
+        <extracomment>A column heading: whether the advice before the draw had warned of this hold.</extracomment>
+        <translation>Averti</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <extracomment>Under &quot;Warned&quot;: the advice had warned of the hold.</extracomment>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
     </message>
 </context>
 <context>

@@ -310,5 +310,44 @@ TEST_F(Orca, SpeaksAWholeGameByKeysWithoutHunting) {
     EXPECT_TRUE(won) << "no draw won in 25 games";
 }
 
+TEST_F(Orca, ReadsTheReviewOfMistakesAndTheAnalyserWithTheirHeadings) {
+    hear(QStringLiteral("START push button\\."));
+    press(QStringLiteral("space"));
+    hear(QStringLiteral("Bet 5 coins push button\\."));
+    // Games drawn with nothing held: the best hold of few deals, so mistakes follow.
+    const QString drawn = QStringLiteral("notification Drawn: .*");
+    for (int played = 0; played < 4; ++played) {
+        press(QStringLiteral("1"));
+        hear(QStringLiteral("notification Dealt: .*"));
+        press(QStringLiteral("Return"));
+        hear(drawn);
+        press(QStringLiteral("t"));
+    }
+
+    // The window by its menu's keys: its title, then the newest row's cells, each
+    // with its column's heading.
+    press(QStringLiteral("alt+s"));
+    press(QStringLiteral("m"));
+    hear(QStringLiteral("Quorvel - Review of mistakes"));
+    hear(QStringLiteral("When: .*"));
+    hear(QStringLiteral("Bet: 1"));
+    hear(QStringLiteral("Dealt: (?:%1, ){4}%1").arg(kCard));
+    hear(QStringLiteral("Your hold: discard all"));
+    hear(QStringLiteral("Cost: [0-9.]+ credits"));
+    // The arrows go on to the next, each row said whole.
+    press(QStringLiteral("Down"));
+    hear(QStringLiteral("Bet: 1"));
+    // Enter takes the row's hand to the analyser, which starts on its best hold.
+    press(QStringLiteral("Return"));
+    hear(QStringLiteral("Quorvel - Analyse a hand"));
+    // The best hold's row, said whole with its headings and the chart's line for it.
+    hear(QStringLiteral("Hold: .*"));
+    hear(QStringLiteral("Exact per coin: \\d+/\\d+"));
+    hear(QStringLiteral(
+             "Note: best\\. Best hold \\((?:%1(?:, )?)+\\): (line \\d+ of \\d+ of the strategy "
+             "chart at 1 to 4 coins, .*|no line .*)")
+             .arg(kCard));
+}
+
 }  // namespace
 }  // namespace quorvel::testing
