@@ -47,6 +47,13 @@ AnalyseWindow::AnalyseWindow(const engine::AnalyzerCache& analysis, const ChartS
     auto* cards = new QWidget(this);
     cards->setObjectName("cardGrid");
     cards->setAccessibleName(tr("The 52 cards"));
+    // A picked card stands on the selection's colour, so that the five show at a
+    // glance; the card the keys are at is framed.
+    cards->setStyleSheet(QStringLiteral(
+        "QToolButton { border: 2px solid transparent; border-radius: 4px; padding: 2px; }"
+        "QToolButton:checked { background: palette(highlight); }"
+        "QToolButton:hover { border-color: palette(mid); }"
+        "QToolButton:focus { border: 2px dashed palette(text); }"));
     auto* grid = new QGridLayout(cards);
     grid->setSpacing(2);
     grid->setContentsMargins(0, 0, 0, 0);
