@@ -4,13 +4,15 @@
 // The review of mistakes with a full list of 500 kept holds: how long the window takes
 // to open (made, filled, laid out and painted once) and a chosen row to be worked out
 // (its 32 holds and chart lines, painted). The analyser's tables are built first, as a
-// player who has played a while has them.
+// player who has played a while has them. The opening counts from the window's making
+// until the window system shows it and it has painted.
 //   review_bench [OPENINGS] [ROWS]
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -67,7 +69,10 @@ saved::MistakeList fullList(const engine::StrategyAnalyzer& analyzer) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    // On the desktop it is given (scripts/bench.sh gives a virtual X server); offscreen
+    // without one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
@@ -98,6 +103,10 @@ int main(int argc, char** argv) {
         timer.start();
         auto* window = new review::ReviewWindow(meters, chart);
         window->show();
+        // Until the window system shows it, then painted whole.
+        while (window->windowHandle() == nullptr || !window->windowHandle()->isExposed()) {
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
         window->repaint();
         opened.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
         if (window->list()->rowCount() != static_cast<int>(saved::MistakeList::kLength)) {
@@ -110,6 +119,10 @@ int main(int argc, char** argv) {
                 window->list()->selectRow((r * 37) % window->list()->rowCount());
                 window->repaint();
                 worked.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+                if (window->analysis()->holds()->rowCount() != 32) {
+                    std::fprintf(stderr, "review_bench: the row was not worked out\n");
+                    return 1;
+                }
             }
         }
         delete window;

@@ -106,7 +106,8 @@ HandAnalysisView::HandAnalysisView(const engine::AnalyzerCache& analysis, const 
     holds_->setSelectionMode(QAbstractItemView::SingleSelection);
     holds_->setTabKeyNavigation(false);
     announceCurrentCellOnFocus(*holds_);
-    holds_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Sized to their contents once a hand is in, not at every cell as it is filled.
+    holds_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     holds_->horizontalHeader()->setSectionResizeMode(kHold, QHeaderView::Stretch);
 
     auto* layout = new QVBoxLayout(this);
@@ -236,6 +237,7 @@ void HandAnalysisView::fill() {
             holds_->setItem(row, column, item);
         }
     }
+    holds_->resizeColumnsToContents();
     holds_->setUpdatesEnabled(true);
     holds_->show();
     if (playerRow >= 0) {

@@ -97,7 +97,8 @@ ReviewWindow::ReviewWindow(meters::Meters& meters, const ChartSource& chart, QWi
     for (int column : {kDealt, kYours, kBest}) {
         list_->setItemDelegateForColumn(column, cards);
     }
-    list_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Sized to their contents once the list is in, not at every cell as it is filled.
+    list_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     list_->horizontalHeader()->setStretchLastSection(true);
     list_->installEventFilter(this);
     announceCurrentCellOnFocus(*list_);
@@ -230,6 +231,7 @@ void ReviewWindow::refresh() {
             keep = r;
         }
     }
+    list_->resizeColumnsToContents();
     list_->setUpdatesEnabled(true);
 
     const QString credits = QLocale().toString(cost, 'f', 2);
