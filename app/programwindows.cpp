@@ -55,7 +55,7 @@ meters::AdviceSwitch adviceSwitch(table::Form1& table) {
 // The strategy chart the help's build laid beside the help pages: in the current
 // folder where the game is played from its own folder, else where it is installed.
 QString chartPath() {
-    const QString here = review::strategyChartPath(QDir::currentPath());
+    QString here = review::strategyChartPath(QDir::currentPath());
     if (QFileInfo::exists(here)) {
         return here;
     }

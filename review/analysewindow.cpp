@@ -289,7 +289,8 @@ void AnalyseWindow::moveInGrid(QToolButton* from, int rows, int columns) {
     // Round the edges, as a player going on past the last card expects the first.
     const int row = (index / kRanks + rows + kSuits) % kSuits;
     const int column = (index % kRanks + columns + kRanks) % kRanks;
-    grid_[static_cast<std::size_t>(row * kRanks + column)]->setFocus(Qt::TabFocusReason);
+    const int to = row * kRanks + column;
+    grid_[static_cast<std::size_t>(to)]->setFocus(Qt::TabFocusReason);
 }
 
 }  // namespace quorvel::review

@@ -177,9 +177,10 @@ void ReviewWindow::refresh() {
     const bool thisSession = sessions_->currentIndex() == 1;
     listed_.clear();
     // Kept oldest first: the newest come first here.
-    for (auto it = all.entries.rbegin(); it != all.entries.rend(); ++it) {
-        if (!thisSession || it->session == meters_.sessionId()) {
-            listed_.push_back(*it);
+    for (std::size_t i = all.entries.size(); i-- > 0;) {
+        const saved::KeptMistake& kept = all.entries[i];
+        if (!thisSession || kept.session == meters_.sessionId()) {
+            listed_.push_back(kept);
         }
     }
     if (order_->currentIndex() == 1) {

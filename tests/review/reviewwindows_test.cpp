@@ -104,10 +104,12 @@ TEST(HandAnalysis, TheThirtyTwoHoldsAreQuorvelAnalyzesAtBothStakes) {
     engine::AnalyzerCache analysis(sharedTables);
     analysis.analyzer();
     HandAnalysisView view(analysis, builtChart());
-    // A four to a royal beside a flush, the royal draws that differ between bet 1 and bet
-    // 5, a hand with holds of equal value (the twos' suits change nothing), and nothing.
-    for (const char* cards : {"AH KH QH JH 9H", "TH JH QH KS 2C", "AS KS QS 7D 2C",
-                              "2H 2D 5S 9C KC", "3C 8D 9H JS 6S"}) {
+    // A four to a royal beside a flush, royal draws (three to it beside four to a flush is
+    // best at 5 coins, not below), a hand with holds of equal value (the twos' suits
+    // change nothing), and nothing.
+    std::map<int, QString> bestOfTheDraws;
+    for (const char* cards : {"AH KH QH JH 9H", "AH KH QH 7H 2S", "TH JH QH KS 2C",
+                              "AS KS QS 7D 2C", "2H 2D 5S 9C KC", "3C 8D 9H JS 6S"}) {
         for (int bet : {1, 5}) {
             SCOPED_TRACE(std::string(cards) + " at bet " + std::to_string(bet));
             view.showHand(hand(cards), bet);
@@ -123,8 +125,13 @@ TEST(HandAnalysis, TheThirtyTwoHoldsAreQuorvelAnalyzesAtBothStakes) {
                     << row;
             }
             EXPECT_EQ(view.holds()->item(0, 4)->text(), "best") << "the best comes first";
+            if (std::string(cards) == "AH KH QH 7H 2S") {
+                bestOfTheDraws[bet] = view.holds()->item(0, 0)->text();
+            }
         }
     }
+    EXPECT_EQ(bestOfTheDraws[5], QString::fromUtf8("A♥ K♥ Q♥"));
+    EXPECT_EQ(bestOfTheDraws[1], QString::fromUtf8("A♥ K♥ Q♥ 7♥"));
 }
 
 TEST(HandAnalysis, NamesTheChartLinesOfTheBestHoldAndThePlayersAtTheBetsStake) {
