@@ -190,6 +190,9 @@ void prepareWebBrowser(const QStringList& folders, std::function<bool()> busy) {
         QPluginLoader(file).load();
     });
     state.loading = loading;
+    // A program that ends while the worker is inside the dynamic loader would run its
+    // exit handlers beside it and crash: the end waits for the loading to finish.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, loading, [loading] { loading->wait(); });
     QObject::connect(loading, &QThread::finished, qApp, [file, loading, busy = std::move(busy)] {
         loading->deleteLater();
         readyOnGuiThread(file, busy);

@@ -28,15 +28,22 @@ protected:
         return nullptr;
     }
 
-    // A game at one coin by the keys, drawn with nothing held; a win is taken.
+    // A game at one coin by the keys, drawn with nothing held; a win is taken. A key
+    // pressed while the last game's banner still drops is dropped, so the coin is
+    // pressed again until the deal is there; a 1 pressed then would hold a card.
     void playAGameHoldingNothing() {
-        typeKeys("1");
-        readUntil(kTableTitle, [](const Reading& reading) {
+        auto dealt = [](const Reading& reading) {
             const std::vector<Accessible> cards = reading.cards();
             return cards.size() == 5 && std::all_of(cards.begin(), cards.end(), [](const auto& c) {
                        return namedByFace(c) && c.has("enabled");
                    });
-        });
+        };
+        bool ready = false;
+        for (int press = 0; press < 3 && !ready; ++press) {
+            typeKeys("1");
+            ready = dealt(readUntil(kTableTitle, dealt, 15000));
+        }
+        ASSERT_TRUE(ready) << "no deal after three presses of 1";
         typeKeys("Return");
         readUntil(kTableTitle, [](const Reading& reading) {
             const std::vector<Accessible> cards = reading.cards();
@@ -53,6 +60,9 @@ TEST_F(ReviewOnTheDesktop, ARowReadByKeysGoesToTheAnalyserAndATypedHandIsWorkedO
     // Nothing held is the best hold of few deals: four games leave a mistake or more.
     for (int played = 0; played < 4; ++played) {
         playAGameHoldingNothing();
+        if (HasFatalFailure()) {
+            return;
+        }
     }
 
     typeKeys("alt+s m");
