@@ -109,6 +109,12 @@ HandAnalysisView::HandAnalysisView(const engine::AnalyzerCache& analysis, const 
     // Sized to their contents once a hand is in, not at every cell as it is filled.
     holds_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     holds_->horizontalHeader()->setSectionResizeMode(kHold, QHeaderView::Stretch);
+    // Out of sight while no hand is chosen or the values are computing, the table keeps
+    // its place: a splitter above it would otherwise hand that place to its neighbour
+    // and keep it there once the 32 holds come.
+    QSizePolicy keepPlace = holds_->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    holds_->setSizePolicy(keepPlace);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -237,20 +243,26 @@ void HandAnalysisView::fill() {
             holds_->setItem(row, column, item);
         }
     }
-    holds_->resizeColumnsToContents();
+    // The hold's column takes the width the figures leave; sized to its text too, it
+    // would keep that narrow width until the window is next resized.
+    for (int column = kFraction; column < kHoldColumns; ++column) {
+        holds_->resizeColumnToContents(column);
+    }
     holds_->setUpdatesEnabled(true);
+    // The texts above first, so that the table is laid out under them as it shows. The
+    // player's row is centred: with the rows just better than it in sight, and still in
+    // sight should the lines above take another line of their own.
+    heading_->setText(title);
+    lines_->setText(lines.join(QLatin1Char('\n')));
+    lines_->show();
     holds_->show();
     if (playerRow >= 0) {
         holds_->selectRow(playerRow);
-        holds_->scrollToItem(holds_->item(playerRow, 0));
+        holds_->scrollToItem(holds_->item(playerRow, 0), QAbstractItemView::PositionAtCenter);
     } else {
         holds_->selectRow(0);
         holds_->scrollToTop();
     }
-
-    heading_->setText(title);
-    lines_->setText(lines.join(QLatin1Char('\n')));
-    lines_->show();
     // Said with the table as it takes the focus: the hand, and where the chart puts it.
     holds_->setAccessibleDescription(title + QStringLiteral(". ") + lines.join(QLatin1Char(' ')));
 }

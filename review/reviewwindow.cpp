@@ -232,7 +232,11 @@ void ReviewWindow::refresh() {
             keep = r;
         }
     }
-    list_->resizeColumnsToContents();
+    // The last column takes the width the others leave; sized to its text too, it would
+    // keep that narrow width until the window is next resized.
+    for (int column = 0; column < kWarned; ++column) {
+        list_->resizeColumnToContents(column);
+    }
     list_->setUpdatesEnabled(true);
 
     const QString credits = QLocale().toString(cost, 'f', 2);

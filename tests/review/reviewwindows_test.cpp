@@ -5,7 +5,9 @@
 // the 32 holds beside quorvel-analyze's, the chart's lines, and the keys.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -245,6 +247,41 @@ TEST_F(ReviewSession, FiltersThisSessionAndFollowsTheGamesAsTheyEnd) {
     window.findChild<QComboBox*>("sessionFilter")->setCurrentIndex(1);
     EXPECT_EQ(window.list()->rowCount(), 1) << "this session's";
     EXPECT_TRUE(window.findChild<QLabel*>("mistakesSummary")->text().startsWith("1 hold"));
+}
+
+TEST_F(ReviewSession, AHandChosenAfterTheWindowShowsHasRoomForItsHolds) {
+    // Open with nothing to show (as while the tables are still computing): the holds'
+    // table is out of sight then, and must not give its place to the list for good.
+    ReviewWindow window(meters, builtChart());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    table.drawWith(1, "2H 5D 8S JC KH", 0);
+    table.machine.takeWin();
+    ASSERT_EQ(window.list()->rowCount(), 1);
+    const QTableWidget& holds = *window.findChild<QTableWidget*>("holdsTable");
+    ASSERT_EQ(holds.rowCount(), 32);
+    QApplication::processEvents();
+    EXPECT_GE(holds.viewport()->height(), 6 * holds.rowHeight(0))
+        << "the holds' table is " << holds.viewport()->height() << " px high, the list "
+        << window.list()->height() << " px";
+    const QTableWidgetItem* yours =
+        holds.findItems(QStringLiteral("yours"), Qt::MatchExactly).value(0);
+    ASSERT_NE(yours, nullptr);
+    EXPECT_TRUE(holds.viewport()->rect().contains(holds.visualItemRect(yours)))
+        << "the player's row, " << yours->row() << ", is out of sight";
+
+    // Another hand chosen in the open window: the holds still fill the table's width.
+    table.drawWith(1, "3H 6D 9S QC KD", 0);
+    table.machine.takeWin();
+    ASSERT_EQ(window.list()->rowCount(), 2);
+    window.list()->selectRow(1);
+    QApplication::processEvents();
+    const QHeaderView& columns = *holds.horizontalHeader();
+    EXPECT_EQ(columns.length(), columns.viewport()->width())
+        << "the hold's column no longer takes the width the others leave";
+    const QHeaderView& listColumns = *window.list()->horizontalHeader();
+    EXPECT_EQ(listColumns.length(), listColumns.viewport()->width())
+        << "the list, filled again as the game ended, no longer fills its width";
 }
 
 TEST_F(ReviewSession, EnterOnARowTakesItsHandToTheAnalyser) {
