@@ -314,13 +314,22 @@ TEST_F(Orca, ReadsTheReviewOfMistakesAndTheAnalyserWithTheirHeadings) {
     hear(QStringLiteral("START push button\\."));
     press(QStringLiteral("space"));
     hear(QStringLiteral("Bet 5 coins push button\\."));
-    // Games drawn with nothing held: the best hold of few deals, so mistakes follow.
-    const QString drawn = QStringLiteral("notification Drawn: .*");
+    // Games drawn with all five held: the best hold only of a hand made whole (about one
+    // deal in a hundred), so each game but those leaves a mistake, and the list has rows
+    // enough for the arrows. (Nothing held is the best hold of too many deals for that.)
+    const QRegularExpression dealt(
+        QStringLiteral("^notification Dealt: ((?:%1, ){4}%1)\\.").arg(kCard));
     for (int played = 0; played < 4; ++played) {
         press(QStringLiteral("1"));
-        hear(QStringLiteral("notification Dealt: .*"));
+        const QRegularExpressionMatch deal = hear(QStringLiteral("notification Dealt: .*"));
+        const QStringList cards = cardsOf(dealt.match(deal.captured(0)).captured(1));
+        ASSERT_EQ(cards.size(), 5) << deal.captured(0).toStdString();
+        for (int k = 0; k < 5; ++k) {
+            press(QString::number(k + 1));
+            hear(QStringLiteral("notification %1, held").arg(QRegularExpression::escape(cards[k])));
+        }
         press(QStringLiteral("Return"));
-        hear(drawn);
+        hear(QStringLiteral("notification Drawn: .*"));
         press(QStringLiteral("t"));
     }
 
@@ -331,8 +340,8 @@ TEST_F(Orca, ReadsTheReviewOfMistakesAndTheAnalyserWithTheirHeadings) {
     hear(QStringLiteral("Quorvel - Review of mistakes"));
     hear(QStringLiteral("When: .*"));
     hear(QStringLiteral("Bet: 1"));
-    hear(QStringLiteral("Dealt: (?:%1, ){4}%1").arg(kCard));
-    hear(QStringLiteral("Your hold: discard all"));
+    const QString hand = hear(QStringLiteral("Dealt: ((?:%1, ){4}%1)").arg(kCard)).captured(1);
+    hear(QStringLiteral("Your hold: %1").arg(QRegularExpression::escape(hand)));
     hear(QStringLiteral("Cost: [0-9.]+ credits"));
     // The arrows go on to the next, each row said whole.
     press(QStringLiteral("Down"));

@@ -28,10 +28,12 @@ protected:
         return nullptr;
     }
 
-    // A game at one coin by the keys, drawn with nothing held; a win is taken. A key
-    // pressed while the last game's banner still drops is dropped, so the coin is
-    // pressed again until the deal is there; a 1 pressed then would hold a card.
-    void playAGameHoldingNothing() {
+    // A game at one coin by the keys, drawn with all five held: the best hold only of a
+    // hand made whole, about one deal in a hundred, so nearly every game leaves a mistake
+    // (nothing held is the best hold of too many deals to count on). A win is taken. A
+    // key pressed while the last game's banner still drops is dropped, so the coin is
+    // pressed again until the deal is there; a 1 pressed then holds the first card.
+    void playAGameHoldingAll() {
         auto dealt = [](const Reading& reading) {
             const std::vector<Accessible> cards = reading.cards();
             return cards.size() == 5 && std::all_of(cards.begin(), cards.end(), [](const auto& c) {
@@ -44,6 +46,15 @@ protected:
             ready = dealt(readUntil(kTableTitle, dealt, 15000));
         }
         ASSERT_TRUE(ready) << "no deal after three presses of 1";
+        typeKeys("1 2 3 4 5");
+        auto allHeld = [](const Reading& reading) {
+            const std::vector<Accessible> cards = reading.cards();
+            return cards.size() == 5 && std::all_of(cards.begin(), cards.end(), [](const auto& c) {
+                       return c.name.endsWith(QStringLiteral(", held"));
+                   });
+        };
+        const Reading held = readUntil(kTableTitle, allHeld);
+        ASSERT_TRUE(allHeld(held)) << held.describe().toStdString();
         typeKeys("Return");
         readUntil(kTableTitle, [](const Reading& reading) {
             const std::vector<Accessible> cards = reading.cards();
@@ -57,9 +68,9 @@ protected:
 
 TEST_F(ReviewOnTheDesktop, ARowReadByKeysGoesToTheAnalyserAndATypedHandIsWorkedOut) {
     startPlaying();
-    // Nothing held is the best hold of few deals: four games leave a mistake or more.
+    // Four games held whole leave a mistake or more.
     for (int played = 0; played < 4; ++played) {
-        playAGameHoldingNothing();
+        playAGameHoldingAll();
         if (HasFatalFailure()) {
             return;
         }
@@ -73,11 +84,13 @@ TEST_F(ReviewOnTheDesktop, ARowReadByKeysGoesToTheAnalyserAndATypedHandIsWorkedO
     const Accessible* bet = cellStarting(review, QStringLiteral("Bet: "));
     ASSERT_NE(bet, nullptr) << review.describe().toStdString();
     EXPECT_EQ(bet->name, QStringLiteral("Bet: 1"));
-    const Accessible* yours = cellStarting(review, QStringLiteral("Your hold: "));
-    EXPECT_EQ(yours->name, QStringLiteral("Your hold: discard all"));
     const Accessible* dealt = cellStarting(review, QStringLiteral("Dealt: "));
     ASSERT_NE(dealt, nullptr);
     EXPECT_EQ(dealt->name.count(QStringLiteral(" of ")), 5) << dealt->name.toStdString();
+    const Accessible* yours = cellStarting(review, QStringLiteral("Your hold: "));
+    EXPECT_EQ(yours->name.mid(QStringLiteral("Your hold: ").size()),
+              dealt->name.mid(QStringLiteral("Dealt: ").size()))
+        << "all five held";
     const Accessible* cost = cellStarting(review, QStringLiteral("Cost: "));
     ASSERT_NE(cost, nullptr);
     EXPECT_TRUE(cost->name.endsWith(QStringLiteral(" credits"))) << cost->name.toStdString();
